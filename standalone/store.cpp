@@ -1,0 +1,217 @@
+#include "standalone/store.h"
+
+#include <fstream>
+
+#include "records/fields.h"
+#include "standalone/failure.h"
+#include "standalone/sqlite.h"
+#include "standalone/text.h"
+
+namespace zolk::standalone {
+namespace {
+
+// The application id spells "ZOLK". A record's id is its position, which has four bytes.
+constexpr const char* kSchema = R"(
+  PRAGMA application_id = 0x5A4F4C4B;
+  CREATE TABLE files (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name BLOB NOT NULL UNIQUE,
+    spec BLOB NOT NULL);
+  CREATE TABLE records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id <= 0xFFFFFFFF),
+    file INTEGER NOT NULL,
+    version INTEGER NOT NULL,
+    data BLOB NOT NULL);
+  CREATE TABLE keys (
+    file INTEGER,
+    number INTEGER,
+    value BLOB,
+    record INTEGER,
+    PRIMARY KEY (file, number, value, record)) WITHOUT ROWID;
+)";
+
+// The cache bounds the memory of a run, and the log shrinks back after a long transaction.
+constexpr const char* kSettings = R"(
+  PRAGMA synchronous = FULL;
+  PRAGMA cache_size = -24000;
+  PRAGMA journal_size_limit = 16000000;
+)";
+
+// Looks at the header ourselves, because SQLite writes to a database that it opens and closes.
+void RefuseForeignFile(const std::filesystem::path& path) {
+  struct {
+    Filler<68> start;
+    Text<4> application_id;
+  } header;
+  std::ifstream file(path, std::ios::binary);
+  file.read(reinterpret_cast<char*>(&header), sizeof(header));
+  if (file.gcount() != 0 && header.application_id != "ZOLK") {
+    throw Failure(path.string() + " is not a Zolk store");
+  }
+}
+
+std::int64_t Number(std::size_t key) { return static_cast<std::int64_t>(key); }
+
+std::optional<StoredRecord> RecordIn(const Statement::Row& row, const StoredFile& file) {
+  if (!row) return std::nullopt;
+  StoredRecord record{row.Integer(0), row.Integer(1), std::string(row.Bytes(2))};
+  if (record.data.size() != file.layout.record_length) {
+    throw Failure("the store is damaged: record " + std::to_string(record.id) +
+                  " does not fit its file");
+  }
+  return record;
+}
+
+}  // namespace
+
+struct Store::Connection {
+  explicit Connection(const std::filesystem::path& path) : database(path) {}
+
+  Database database;
+  Statement begin{database, "BEGIN IMMEDIATE"};
+  Statement commit{database, "COMMIT"};
+
+  Statement find_file{database, "SELECT id, spec FROM files WHERE name = ?"};
+  Statement has_file{database, "SELECT 1 FROM files WHERE id = ?"};
+  Statement insert_file{database, "INSERT INTO files (name, spec) VALUES (?, ?)"};
+  Statement delete_file{database, "DELETE FROM files WHERE id = ?"};
+  Statement delete_file_records{database, R"(
+      DELETE FROM records WHERE id IN (SELECT record FROM keys WHERE file = ? AND number = 0))"};
+  Statement delete_file_keys{database, "DELETE FROM keys WHERE file = ?"};
+
+  Statement has_key{database, "SELECT 1 FROM keys WHERE file = ? AND number = ? AND value = ?"};
+  Statement insert_key{database, "INSERT INTO keys VALUES (?, ?, ?, ?)"};
+  Statement delete_key{database, R"(
+      DELETE FROM keys WHERE file = ? AND number = ? AND value = ? AND record = ?)"};
+
+  Statement find_after{database, R"(
+      SELECT record, version, data FROM keys LEFT JOIN records ON id = record
+      WHERE keys.file = ? AND number = ? AND (value, record) > (?, ?)
+      ORDER BY value, record)"};
+  Statement find_by_id{database, "SELECT id, version, data FROM records WHERE id = ? AND file = ?"};
+  Statement insert_record{database, "INSERT INTO records (file, version, data) VALUES (?, 0, ?)"};
+  Statement update_record{database, "UPDATE records SET version = ?, data = ? WHERE id = ?"};
+  Statement delete_record{database, "DELETE FROM records WHERE id = ?"};
+};
+
+Store::Store(const std::filesystem::path& path, const std::function<void(Store&)>& furnish)
+    : turn_(path) {
+  // If this throws, the members go in their order: first the connection, then the turn.
+  turn_.Lock();
+  RefuseForeignFile(path);
+  connection_ = std::make_unique<Connection>(path);
+  Database& database = connection_->database;
+
+  // A log that a dead process left behind must not be folded into a store that proves damaged.
+  const int has_old_log = std::filesystem::exists(path.string() + "-wal") ? 1 : 0;
+  sqlite3_db_config(database.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, has_old_log, nullptr);
+  database.Execute(kSettings);
+  if (database.Ask("PRAGMA quick_check(1)") != "ok") {
+    throw Failure("the store " + path.string() + " is damaged");
+  }
+  sqlite3_db_config(database.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  // Created before the switch to WAL, so that the file itself is either empty or marked as ours.
+  if (database.Ask("PRAGMA application_id") == "0") {
+    connection_->begin.Run();
+    database.Execute(kSchema);
+    furnish(*this);
+    connection_->commit.Run();
+  }
+  database.Execute("SELECT 1 FROM files, records, keys LIMIT 0");  // fails if a table is missing
+  if (database.Ask("PRAGMA journal_mode = WAL") != "wal") {
+    throw Failure("the store " + path.string() + " cannot keep a write-ahead log");
+  }
+  turn_.Unlock();
+}
+
+Store::~Store() {
+  // The last process to close checkpoints the log, which must not overlap another's write.
+  try {
+    if (!in_transaction_) turn_.Lock();
+  } catch (const Failure& failure) {
+    Say(failure.what());
+  }
+}
+
+void Store::Begin() {
+  turn_.Lock();
+  in_transaction_ = true;
+  ++epoch_;
+  connection_->begin.Run();
+}
+
+void Store::Commit() {
+  connection_->commit.Run();
+  in_transaction_ = false;
+  turn_.Unlock();
+}
+
+std::optional<StoredFile> Store::FindFile(std::string_view name) {
+  const std::string stored_name = UpperCase(name);
+  const Statement::Row row = connection_->find_file.Run(stored_name);
+  if (!row) return std::nullopt;
+  StoredFile file{.id = row.Integer(0)};
+  if (file.layout.Parse(row.Bytes(1)) != Status::kSuccess) {
+    throw Failure("the store is damaged: " + stored_name + " has lost its layout");
+  }
+  return file;
+}
+
+bool Store::StillExists(const StoredFile& file) {
+  return static_cast<bool>(connection_->has_file.Run(file.id));
+}
+
+void Store::CreateFile(std::string_view name, std::string_view spec) {
+  if (const std::optional<StoredFile> old = FindFile(name)) {
+    connection_->delete_file_records.Run(old->id);
+    connection_->delete_file_keys.Run(old->id);
+    connection_->delete_file.Run(old->id);
+    ++epoch_;
+  }
+  connection_->insert_file.Run(UpperCase(name), spec);
+}
+
+bool Store::HasKeyValue(const StoredFile& file, std::size_t key, std::string_view value) {
+  return static_cast<bool>(connection_->has_key.Run(file.id, Number(key), value));
+}
+
+std::optional<StoredRecord> Store::FindAfter(const StoredFile& file, std::size_t key,
+                                             std::string_view value, std::int64_t id) {
+  return RecordIn(connection_->find_after.Run(file.id, Number(key), value, id), file);
+}
+
+std::optional<StoredRecord> Store::FindById(const StoredFile& file, std::int64_t id) {
+  return RecordIn(connection_->find_by_id.Run(id, file.id), file);
+}
+
+StoredRecord Store::Insert(const StoredFile& file, std::string_view data) {
+  connection_->insert_record.Run(file.id, data);
+  const std::int64_t id = sqlite3_last_insert_rowid(connection_->database.handle());
+  for (std::size_t key = 0; key < file.layout.keys.size(); ++key) {
+    connection_->insert_key.Run(file.id, Number(key), file.layout.keys[key].ValueIn(data), id);
+  }
+  return {id, 0, std::string(data)};
+}
+
+void Store::Update(const StoredFile& file, StoredRecord& record, std::string_view data) {
+  for (std::size_t key = 0; key < file.layout.keys.size(); ++key) {
+    const std::string old_value = file.layout.keys[key].ValueIn(record.data);
+    const std::string new_value = file.layout.keys[key].ValueIn(data);
+    if (new_value == old_value) continue;
+    connection_->delete_key.Run(file.id, Number(key), old_value, record.id);
+    connection_->insert_key.Run(file.id, Number(key), new_value, record.id);
+  }
+  connection_->update_record.Run(++record.version, data, record.id);
+  record.data = data;
+}
+
+void Store::Delete(const StoredFile& file, const StoredRecord& record) {
+  for (std::size_t key = 0; key < file.layout.keys.size(); ++key) {
+    const std::string value = file.layout.keys[key].ValueIn(record.data);
+    connection_->delete_key.Run(file.id, Number(key), value, record.id);
+  }
+  connection_->delete_record.Run(record.id);
+}
+
+}  // namespace zolk::standalone

@@ -1,0 +1,39 @@
+#include "standalone/turn_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "standalone/failure.h"
+
+namespace zolk::standalone {
+
+TurnLock::TurnLock(const std::filesystem::path& file)
+    : queue_(file.parent_path(), O_RDONLY | O_DIRECTORY), turn_(file, O_RDWR | O_CREAT) {}
+
+void TurnLock::Lock() {
+  queue_.Lock();
+  turn_.Lock();
+  queue_.Unlock();
+}
+
+void TurnLock::Unlock() { turn_.Unlock(); }
+
+TurnLock::Descriptor::Descriptor(const std::filesystem::path& path, int flags)
+    : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+  if (number_ < 0) throw Failure("cannot open " + path.string() + ": " + ErrorText(errno));
+}
+
+TurnLock::Descriptor::~Descriptor() { ::close(number_); }
+
+void TurnLock::Descriptor::Lock() const {
+  while (::flock(number_, LOCK_EX) != 0) {
+    if (errno != EINTR) throw Failure("cannot lock the installation: " + ErrorText(errno));
+  }
+}
+
+void TurnLock::Descriptor::Unlock() const { ::flock(number_, LOCK_UN); }
+
+}  // namespace zolk::standalone
