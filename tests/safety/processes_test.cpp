@@ -1,0 +1,122 @@
+// What a posting guarantees when processes die, compete, or run out of room.
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <random>
+
+#include "tests/support/storeroom.h"
+
+namespace zolk::test {
+namespace {
+
+class Processes : public StoreroomTest {
+ protected:
+  Processes() {
+    article_.article_key.article_code = "BATCH";
+    article_.valuation_code = kByPriceBatches;
+  }
+  ~Processes() override { ::munmap(&count_, sizeof(count_)); }
+
+  // Two receipts, then an issue that draws on both.
+  void PostNumber(int number) {
+    if (number % 3 == 2) {
+      Issue({3000, 15});
+    } else {
+      Receive({2000, number % 3 == 0 ? 10 : 20});
+    }
+  }
+
+  // Shared with the children.
+  std::atomic<int>& count_ = *new (::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                                          MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>(0);
+};
+
+TEST_F(Processes, KilledAtRandomLoseNoPostingAndLeaveNoneInPart) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 25; ++round) {
+    const int before = count_;
+    const pid_t child = Spawn([&] {
+      while (true) {
+        PostNumber(count_);
+        ++count_;
+      }
+    });
+    // Most children are given time to post; every fifth may be hit while it starts.
+    for (int waited = 0; round % 5 != 0 && count_ == before && waited < 60'000; ++waited)
+      ::usleep(1000);
+    ::usleep(static_cast<useconds_t>(random() % 20'000));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(Await(child).exit_code, -1);
+
+    Restart();
+    const int stored = static_cast<int>(Entries().size() / 2);
+    ASSERT_GE(stored, count_);
+    ASSERT_LE(stored, count_ + 1);  // it may have died between the commit and the count
+    ExpectBooksToReconcile();
+    count_ = stored;
+  }
+  EXPECT_GE(count_, 20);
+}
+
+TEST_F(Processes, EightAtOnceLoseNothingAndNoneStarves) {
+  constexpr int kProcesses = 8;
+  constexpr int kPostings = 60;
+  zolk_stop();
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directory(folder_);
+
+  std::vector<pid_t> children;
+  children.reserve(kProcesses);
+  for (int process = 0; process < kProcesses; ++process) {
+    children.push_back(Spawn([&] {
+      area_.user_code = process;
+      ++count_;
+      for (int waited = 0; count_ < kProcesses && waited < 60'000; ++waited) ::usleep(1000);
+      for (int number = 0; number < kPostings; ++number) PostNumber(number);
+    }));
+  }
+  for (const pid_t child : children) {
+    const Outcome outcome = Await(child);
+    EXPECT_EQ(outcome.exit_code, 0);
+    EXPECT_EQ(outcome.standard_error, "");
+  }
+
+  Restart();
+  const auto entries = Entries();
+  ASSERT_EQ(entries.size(), 2 * kProcesses * kPostings);
+  EXPECT_EQ(Stock().at(0)[0], kProcesses * kPostings / 3 * 1000);
+  ExpectBooksToReconcile();
+
+  // By the time that half the work is done, every process has had turns.
+  std::vector<int> turns(kProcesses);
+  for (std::size_t i = 0; i < entries.size() / 2; i += 2) {
+    ++turns.at(static_cast<std::size_t>(entries[i].user_code.value()));
+  }
+  EXPECT_THAT(turns, testing::Each(testing::Gt(0)));
+}
+
+TEST_F(Processes, OutOfRoomEndTheRunAndLeaveThePostingUndone) {
+  PostNumber(0);
+  PostNumber(1);
+  const auto before = Snapshot();
+  const Outcome outcome = InChild([&] {
+    // From the middle of the posting on, no file may grow past a fraction of what it writes.
+    std::signal(SIGXFSZ, SIG_IGN);
+    Watch("DIRNR04", [](Arguments) {
+      const rlimit limit{20'000, 20'000};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    PostNumber(2);
+    ++count_;
+  });
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_THAT(outcome.standard_error, testing::ContainsRegex("the store .* failed: .*disk"));
+  EXPECT_EQ(count_, 0);
+  EXPECT_TRUE(Snapshot() == before);
+}
+
+}  // namespace
+}  // namespace zolk::test
