@@ -13,7 +13,10 @@ const char* Meaning(Operation operation) {
     case Operation::kDelete: return "delete";
     case Operation::kGetEqual: return "get equal";
     case Operation::kGetNext: return "get next";
+    case Operation::kGetGreater: return "get greater";
     case Operation::kGetGreaterOrEqual: return "get greater or equal";
+    case Operation::kGetLess: return "get less";
+    case Operation::kGetLessOrEqual: return "get less or equal";
     case Operation::kCreate: return "create";
     case Operation::kGetPosition: return "get position";
     case Operation::kGetDirect: return "get direct";

@@ -101,6 +101,7 @@ Status RecordManager::Create(const Call& call) {
   return status;
 }
 
+// Whatever the block had open is closed, unless the open fails.
 Status RecordManager::Open(const Call& call) {
   std::optional<RecordFile> file =
       RecordFile::Open(store_, RecordFileName(call.key), static_cast<OpenMode>(call.key_number));

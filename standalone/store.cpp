@@ -43,22 +43,23 @@ void RefuseForeignFile(const std::filesystem::path& path) {
     Filler<68> start;
     Text<4> application_id;
   } header;
-  std::ifstream file(path, std::ios::binary);
-  file.read(reinterpret_cast<char*>(&header), sizeof(header));
-  if (file.gcount() != 0 && header.application_id != "ZOLK") {
-    throw Failure(path.string() + " is not a Zolk store");
+  if (std::filesystem::is_regular_file(path)) {
+    if (std::filesystem::is_empty(path)) return;
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof(header));
   }
+  if (header.application_id != "ZOLK") throw Failure(path.string() + " is not a Zolk store");
 }
 
 std::int64_t Number(std::size_t key) { return static_cast<std::int64_t>(key); }
 
+[[noreturn]] void FailOnDamage(const StoredRecord& record) {
+  throw Failure("the store is damaged at record " + std::to_string(record.id));
+}
+
 std::optional<StoredRecord> RecordIn(const Statement::Row& row, const StoredFile& file) {
   if (!row) return std::nullopt;
   StoredRecord record{row.Integer(0), row.Integer(1), std::string(row.Bytes(2))};
-  if (record.data.size() != file.layout.record_length) {
-    throw Failure("the store is damaged: record " + std::to_string(record.id) +
-                  " does not fit its file");
-  }
+  if (record.data.size() != file.layout.record_length) FailOnDamage(record);
   return record;
 }
 
@@ -85,7 +86,7 @@ struct Store::Connection {
       DELETE FROM keys WHERE file = ? AND number = ? AND value = ? AND record = ?)"};
 
   Statement find_after{database, R"(
-      SELECT record, version, data FROM keys LEFT JOIN records ON id = record
+      SELECT record, version, data, value FROM keys LEFT JOIN records ON id = record
       WHERE keys.file = ? AND number = ? AND (value, record) > (?, ?)
       ORDER BY value, record)"};
   Statement find_by_id{database, "SELECT id, version, data FROM records WHERE id = ? AND file = ?"};
@@ -142,7 +143,17 @@ void Store::Begin() {
 }
 
 void Store::Commit() {
-  connection_->commit.Run();
+  try {
+    connection_->commit.Run();
+  } catch (const Failure&) {
+    // If only the sync failed, the whole transaction is in the log, and the next start would
+    // recover it. A change that means nothing overwrites its beginning, whether or not that can be
+    // synced.
+    for (const char* sql : {"ROLLBACK", "PRAGMA user_version = 0"}) {
+      sqlite3_exec(connection_->database.handle(), sql, nullptr, nullptr, nullptr);
+    }
+    throw;
+  }
   in_transaction_ = false;
   turn_.Unlock();
 }
@@ -178,7 +189,11 @@ bool Store::HasKeyValue(const StoredFile& file, std::size_t key, std::string_vie
 
 std::optional<StoredRecord> Store::FindAfter(const StoredFile& file, std::size_t key,
                                              std::string_view value, std::int64_t id) {
-  return RecordIn(connection_->find_after.Run(file.id, Number(key), value, id), file);
+  const Statement::Row row = connection_->find_after.Run(file.id, Number(key), value, id);
+  std::optional<StoredRecord> record = RecordIn(row, file);
+  // A scan goes on from the key in the record, and would run in circles if that were another.
+  if (record && file.layout.keys[key].ValueIn(record->data) != row.Bytes(3)) FailOnDamage(*record);
+  return record;
 }
 
 std::optional<StoredRecord> Store::FindById(const StoredFile& file, std::int64_t id) {

@@ -10,8 +10,10 @@
 
 namespace zolk::standalone {
 
+// Read-only, because in a host that has closed its standard error the file may take that place.
 TurnLock::TurnLock(const std::filesystem::path& file)
-    : queue_(file.parent_path(), O_RDONLY | O_DIRECTORY), turn_(file, O_RDWR | O_CREAT) {}
+    : queue_(file.parent_path(), O_RDONLY | O_DIRECTORY),
+      turn_(file, O_RDONLY | O_CREAT | O_NONBLOCK) {}
 
 void TurnLock::Lock() {
   queue_.Lock();

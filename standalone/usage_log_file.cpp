@@ -12,10 +12,11 @@ namespace zolk::standalone {
 
 UsageLogFile::UsageLogFile(const std::filesystem::path& path)
     : file_(std::fopen(path.c_str(), "ae"), std::fclose) {
-  if (!file_) throw Failure("cannot open " + path.string() + ": " + ErrorText(errno));
+  if (!file_) Say("cannot open " + path.string() + ": " + ErrorText(errno));
 }
 
 void UsageLogFile::Append(const UsageLogRecord& record) {
+  if (!file_) return;
   Text<sizeof(record)> line;
   std::size_t end = 0;
   for (const std::string_view field :
@@ -34,6 +35,7 @@ void UsageLogFile::Append(const UsageLogRecord& record) {
 }
 
 void UsageLogFile::Flush() {
+  if (!file_) return;
   if (std::fflush(file_.get()) != 0 || std::ferror(file_.get()) != 0) {
     Say("cannot write the usage log: " + ErrorText(errno));
     std::clearerr(file_.get());

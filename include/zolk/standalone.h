@@ -6,6 +6,8 @@
  * take turns, a transaction at a time. If the store fails, the open transaction is undone and the
  * process ends with a message on standard error and a non-zero exit code.
  *
+ * Record files are named without regard to letter case, by the first 42 characters of their names.
+ *
  * A process has one run at a time, uses it from one thread, and must not carry it across a fork. */
 #ifndef ZOLK_STANDALONE_H
 #define ZOLK_STANDALONE_H

@@ -1,13 +1,25 @@
 // What a posting guarantees when processes die, compete, or run out of room.
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <random>
 
+#include "records/file_keys.h"
 #include "tests/support/storeroom.h"
+
+static bool syncs_fail = false;
+
+// Takes the place of the C library's function, for SQLite too.
+extern "C" int fdatasync(int descriptor) {
+  if (!syncs_fail) return static_cast<int>(::syscall(SYS_fdatasync, descriptor));
+  errno = EIO;
+  return -1;
+}
 
 namespace zolk::test {
 namespace {
@@ -98,24 +110,27 @@ TEST_F(Processes, EightAtOnceLoseNothingAndNoneStarves) {
   EXPECT_THAT(turns, testing::Each(testing::Gt(0)));
 }
 
-TEST_F(Processes, OutOfRoomEndTheRunAndLeaveThePostingUndone) {
+TEST_F(Processes, WhoseStoreFailsEndTheRunAndLeaveThePostingUndone) {
+  const auto run_out_of_room = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{40'000, 40'000};  // no file may grow past a part of what a posting writes
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  };
   PostNumber(0);
   PostNumber(1);
   const auto before = Snapshot();
-  const Outcome outcome = InChild([&] {
-    // From the middle of the posting on, no file may grow past a fraction of what it writes.
-    std::signal(SIGXFSZ, SIG_IGN);
-    Watch("DIRNR04", [](Arguments) {
-      const rlimit limit{20'000, 20'000};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
+  for (void (*trouble)() : {+run_out_of_room, +[] { syncs_fail = true; }}) {
+    const Outcome outcome = InChild([&] {
+      RawFile().Create("FIRST COMMIT", 1, file_keys::kLeading<1>);  // gets the log under way
+      Watch("DIRNR04", [&](Arguments) { trouble(); });
+      PostNumber(2);
+      ++count_;
     });
-    PostNumber(2);
-    ++count_;
-  });
-  EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_THAT(outcome.standard_error, testing::ContainsRegex("the store .* failed: .*disk"));
-  EXPECT_EQ(count_, 0);
-  EXPECT_TRUE(Snapshot() == before);
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_THAT(outcome.standard_error, testing::ContainsRegex("the store .* failed: .*disk"));
+    EXPECT_EQ(count_, 0);
+    EXPECT_TRUE(Snapshot() == before);
+  }
 }
 
 }  // namespace

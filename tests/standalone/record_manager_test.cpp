@@ -3,6 +3,7 @@
 #include <random>
 #include <set>
 
+#include "standalone/sqlite.h"
 #include "tests/support/installation.h"
 
 namespace zolk::test {
@@ -145,6 +146,16 @@ TEST_F(RecordManager, OneBufferServesAsKeyAndDataAndUnlockKeepsThePosition) {
   EXPECT_EQ(file_.Perform(kUnlock, buffer), kSuccess);
   EXPECT_EQ(file_.Perform(kGetNext, buffer, nullptr, 1), kSuccess);
   EXPECT_EQ(buffer, "xycd..");
+}
+
+TEST_F(RecordManager, ARecordThatContradictsItsKeyEndsTheRun) {
+  ASSERT_EQ(file_.Perform(kInsert, data_), kSuccess);
+  zolk_stop();
+  standalone::Database(folder_ / "zolk.db")
+      .Execute("UPDATE records SET data = CAST('Abcd' AS BLOB)");
+  const Outcome outcome = InChild([] { ReadBytes("C:\\A file"); });
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_THAT(outcome.standard_error, HasSubstr("damaged"));
 }
 
 TEST_F(RecordManager, ABlockThatIsNotOpenIsNeverTrusted) {

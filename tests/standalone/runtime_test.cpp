@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <ctime>
 #include <fstream>
 
@@ -105,6 +107,17 @@ TEST_F(Runtime, RefusesWhatIsNotASoundStoreAndLeavesItAlone) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
   }
   EXPECT_NE(zolk_start((store / "below").c_str(), &area_), 0);
+}
+
+TEST_F(Runtime, AHostWithoutStandardStreamsDoesNotWriteItsMessagesIntoTheStore) {
+  InChild([&] {
+    zolk_stop();
+    ::close(STDOUT_FILENO);
+    ::close(STDERR_FILENO);
+    zolk_start(folder_.c_str(), &area_);
+    Call("VASKR53", {&area_});
+  });
+  EXPECT_THAT(Contents(folder_ / "zolk.db"), testing::StartsWith("SQLite"));
 }
 
 TEST_F(Runtime, TheUsageLogLeavesOutTheStepsOfAScan) {
