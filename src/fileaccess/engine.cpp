@@ -29,6 +29,11 @@ bool CallsForRepetition(Status status) {
   return status == Status::kLocked || status == Status::kMustReopen;
 }
 
+bool ReadsByKey(Operation operation) {
+  return IsOneOf(operation,
+                 {kGetEqual, kGetGreater, kGetGreaterOrEqual, kGetLess, kGetLessOrEqual});
+}
+
 bool TakesFileName(Operation operation) { return IsOneOf(operation, {kOpen, kClose, kCreate}); }
 
 // Whether the record buffer holds the file's current record once the operation has succeeded.
@@ -79,7 +84,7 @@ class FileAccessCall {
   // it anew loses the position, so only an operation that needs none may bring that about.
   bool NeedsWritableFile() const {
     return storage_.open_mode == OpenMode::kReadOnly && requested_mode() == OpenMode::kNormal &&
-           IsOneOf(request_.GetOperation(), {kInsert, kGetEqual, kGetGreaterOrEqual});
+           (request_.GetOperation() == kInsert || ReadsByKey(request_.GetOperation()));
   }
 
   std::size_t ChooseKeyPath() const {
@@ -156,7 +161,7 @@ class FileAccessCall {
     return status == Status::kSuccess || CallsForRepetition(status);
   }
 
-  // Whether a read by the record's leading bytes can find no other record than the current one.
+  // Whether the record's leading bytes are the unique key under which the caller read it.
   bool KeyIdentifiesRecord() const {
     const bool key_changed = storage_.held_key.has_value() && *storage_.held_key != PrimaryKey();
     return storage_.key_number.value() == 0 &&

@@ -13,8 +13,8 @@
 
 namespace zolk {
 
-// A program of revision B shows its caller the status of every open, not only of one that fails,
-// and releases the creation routine once that has made its file.
+// A program of revision B releases the creation routine once that has made its file. It also writes
+// the status of every open to its caller's parameter, where the operation's own then replaces it.
 enum class Revision { kA, kB };
 
 struct FieldSpan {

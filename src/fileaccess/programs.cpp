@@ -1,6 +1,7 @@
 // The seventeen file-access programs: a profile and an entry point for each.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "fileaccess/engine.h"
 #include "records/catalogue_records.h"
@@ -15,7 +16,7 @@ namespace zolk {
 namespace {
 
 #define ZOLK_FIELD(Record, member) \
-  FieldSpan { offsetof(Record, member), sizeof(Record{}.member) }
+  FieldSpan { offsetof(Record, member), sizeof(std::declval<Record>().member) }
 
 constexpr FieldSpan kGoodsCatalogueTexts[] = {
     ZOLK_FIELD(GoodsCatalogueRecord, description),

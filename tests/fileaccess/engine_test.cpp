@@ -186,6 +186,11 @@ TEST_F(FileAccess, AConflictIsResolvedOnTheRecordThatWasRead) {
   EXPECT_EQ(stock_.Update(), kSuccess);
   EXPECT_THAT(StockQuantities(), ElementsAre(1, 3));
 
+  // Even if it is locked for a while.
+  Interfere("ZOLKA05", 1, kUpdate);
+  Script("_BTRV", kGetDirect, {kLocked});
+  EXPECT_EQ(stock_.Update(), kSuccess);
+
   // With key 0 changed to that of another record.
   ASSERT_EQ(stock_.GetEqual(key_), kSuccess);
   Interfere("ZOLKA05", 0, kUpdate);
@@ -216,18 +221,58 @@ TEST_F(FileAccess, AConflictOverARecordThatIsGoneEndsTheCall) {
 }
 
 TEST_F(FileAccess, AFileOpenedReadOnlyIsReopenedOnlyWhereNoPositionIsLost) {
+  const struct {
+    std::function<Status()> request;
+    Status status;
+    bool reopens;
+  } cases[] = {
+      {[&] { return stock_.GetNext(); }, kEndOfFile, false},
+      {[&] { return stock_.Update(); }, kReadOnly, false},
+      {[&] { return stock_.Delete(); }, kReadOnly, false},
+      {[&] { return read_only_stock_.GetEqual(key_); }, kSuccess, false},
+      {[&] { return stock_.Insert(); }, kSuccess, true},
+      {[&] { return stock_.GetEqual(key_); }, kSuccess, true},
+      {[&] { return stock_.GetGreaterOrEqual(key_); }, kSuccess, true},
+  };
   EXPECT_EQ(read_only_stock_.GetEqual(key_), kFileNotOpen);  // and none is created
   Put<StockFile>(Stock("A"));
-  Put<StockFile>(Stock("B"));
-  Restart();
-  read_only_stock_.GetEqual(key_);
+  for (const auto& c : cases) {
+    Restart();
+    read_only_stock_.GetEqual(key_);
+    Trace({"_BTRV"});
+    EXPECT_EQ(c.request(), c.status);
+    EXPECT_EQ(calls_.at(0) == "_BTRV 1" && calls_.at(1) == "_BTRV 0", c.reopens);
+    EXPECT_EQ(stock_.Update(), c.reopens ? kSuccess : kReadOnly);
+  }
+}
+
+TEST_F(FileAccess, AFailedCloseIsReportedAndTheFileCountsAsClosed) {
+  Put<StockFile>(Stock("A"));
+  Script("_BTRV", kClose, {Status{2}});
   Trace({"_BTRV"});
-  EXPECT_EQ(stock_.GetNext(), kSuccess);
-  EXPECT_EQ(stock_.Update(), kReadOnly);
-  EXPECT_EQ(stock_.GetEqual(key_), kSuccess);
-  EXPECT_EQ(stock_.Update(), kSuccess);
-  EXPECT_THAT(calls_,
-              ElementsAre("_BTRV 6", "_BTRV 3", "_BTRV 1", "_BTRV 0", "_BTRV 5", "_BTRV 3"));
+  stock_.Close();
+  stock_.GetEqual(key_);
+  EXPECT_THAT(reports_, ElementsAre("ZOLKA05 1 2"));
+  EXPECT_THAT(calls_, ElementsAre("_BTRV 1", "_BTRV 0", "_BTRV 5"));
+}
+
+TEST_F(FileAccess, CreatesAndOpensTheFileAsTheSuiteResolvesIt) {
+  EditCatalogue("ZOLKA05", [](auto& entry) {
+    entry.file_name_1 = "stock";
+    entry.page_size = 512;
+  });
+  Watch("VASKR995",
+        [](Arguments a) { EXPECT_EQ(std::exchange(As<FileName>(a[2]), "RESOLVED"), "STOCK"); });
+  Watch("ZOLKR01", [](Arguments a) { EXPECT_EQ(As<Binary16>(a[5]).value(), 512); });
+  Watch("_BTRV", [&](Arguments a) {
+    EXPECT_EQ(a[3] == &area_.file_owner_name, As<Binary16>(a[0]).value() <= Code(kClose));
+  });
+  WasReleased("VASKR995");
+  Put<StockFile>(Stock("A"));
+  stock_.Close();
+  EXPECT_TRUE(WasReleased("VASKR995"));
+  Restart();
+  EXPECT_EQ(ReadBytes("RESOLVED").size(), 1);
 }
 
 TEST_F(FileAccess, OddCodesDamageNoRecord) {

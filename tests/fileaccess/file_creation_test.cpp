@@ -32,6 +32,15 @@ TEST_F(FileCreation, BuildsTheseBuffers) {
                                    Hex("0100 0D00 0200") + "0000000000");
   EXPECT_EQ(Create("ZOLKA07"), Create("ZOLKA02"));
 
+  // No key path leads to the further keys of the movements, but the suite's programs read by them.
+  std::string segments;
+  for (const char* segment :
+       {"0100 5D00 0300", "0100 0400 1300", "3100 0800 0300", "0100 0500 1300", "1E00 0300 1300",
+        "4100 0100 1300", "2900 0800 1300", "3900 0800 1300", "0600 1000 0300"}) {
+    segments += Hex(segment) + Spaces(10);
+  }
+  EXPECT_EQ(Create("ZOLKA06").substr(16), segments);
+
   const std::pair<ProgramId, std::size_t> lengths[] = {
       {"ZOLKA01", 192}, {"ZOLKA02", 96},  {"ZOLKA05", 128}, {"ZOLKA06", 160},
       {"ZOLKA12", 864}, {"ZOLKA15", 432}, {"ZOLKA16", 224}, {"ZOLKA33", 32},

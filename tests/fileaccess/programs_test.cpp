@@ -73,8 +73,8 @@ TEST_P(Programs, FindTheirRecordsOnEveryKeyPathAfterARestart) {
 TEST_P(Programs, CleanTheirTextsAndGiveTheirNames) {
   std::vector<std::size_t> lengths;
   Watch("QUITA", [&](Arguments a) { lengths.push_back(As<Binary32>(a[2]).value()); });
-  Text<20> name_text;
-  Watch("VASKR974", [&](Arguments a) { name_text = As<UsageLogRecord>(a[1]).program_text; });
+  UsageLogRecord log;
+  Watch("VASKR974", [&](Arguments a) { log = As<UsageLogRecord>(a[1]); });
 
   const std::string dirty(program_.record_length, '\t');
   std::string cleaned = dirty;
@@ -91,7 +91,8 @@ TEST_P(Programs, CleanTheirTextsAndGiveTheirNames) {
     Access(operation, record);
     EXPECT_EQ(record, cleans ? cleaned : dirty);
     EXPECT_EQ(std::exchange(lengths, {}), cleans ? expected_lengths : std::vector<std::size_t>());
-    EXPECT_EQ(name_text.Trimmed(), program_.name_text);
+    EXPECT_EQ(log.program_text.Trimmed(), program_.name_text);
+    EXPECT_EQ(log.delete_count.value(), operation == kDelete ? 1 : 0);
   }
 }
 
@@ -100,8 +101,13 @@ TEST_P(Programs, OfRevisionBReleaseTheirCreationRoutine) {
   WasReleased(routine);
   Wrap("EXIST", [](Arguments, const Next&) { return 0; });
   Trace({"ZOLKR01", "GOTRR01"});
+  bool fails = true;
+  Wrap(routine,
+       [&](Arguments, const Next& next) { return std::exchange(fails, false) ? 0 : next(); });
   std::string record = RandomRecord();
-  Access(kGetEqual, record);
+  EXPECT_EQ(Access(kGetEqual, record), Status::kFileNotOpen);
+  EXPECT_FALSE(WasReleased(routine));
+  EXPECT_EQ(Access(kGetEqual, record), Status::kKeyNotFound);
   EXPECT_THAT(calls_, ElementsAre(routine));
   EXPECT_EQ(WasReleased(routine), program_.revision_b);
 }
