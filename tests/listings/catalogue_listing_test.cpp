@@ -38,7 +38,9 @@ TEST_F(CatalogueListing, MatchesColumnForColumnInTheSpoolAndTheTextCopy) {
   area_.option_code = "OPTN";
   area_.report_heading_texts = {"CAJA DE AHORROS", "SUCURSAL NORTE"};
   area_.normal_lines_per_page = 10;
+  area_.spool_notice_text = "NOTICE";
   ZOLKT03A(&area_);
+  EXPECT_TRUE(area_.spool_notice_text.IsBlank());
 
   // Page, line, advance code and text.
   // clang-format off
@@ -114,6 +116,7 @@ TEST_F(CatalogueListing, EndsAPageBeforeItsLineNumbersRunOut) {
   ZOLKT03A(&area_);
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 114);
+  EXPECT_THAT(lines[1].line_text.view(), testing::Not(HasSubstr("PRACTICAS")));
   EXPECT_EQ(lines[98].spool_line, "99");
   EXPECT_EQ(lines[99].advance_code, "99");
 }

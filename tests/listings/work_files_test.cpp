@@ -128,6 +128,19 @@ TEST_F(WorkFiles, TheSummaryAndFileA17HaveTheseRecords) {
   Put<GoodsCatalogueFile>(GoodsCatalogueRecord{.article_key = service, .stock_indicator = "2"});
   PutStock("L01", service, {.stock_level = 10'000});
 
+  // Where the scans must end, and a quarter that comes to nothing.
+  const StockKey next{"0001", "L01", "00010", "PENS"};
+  FileA02Record quarters{.key = {"0001", "2026", "L02", {}, {}, "00010", "PAPER"}};
+  Put<QuarterQuantityFile>(quarters);
+  quarters.key.article_code = next.article_code;
+  quarters.quarter_groups[0].amounts[0] = 9000;
+  Put<QuarterQuantityFile>(quarters);
+  Put<DocumentQuantityFile>(
+      FileA15Record{.key = {next}, .record_kind = "01", .record_amount = 9000});
+  Put<ArticlePriceFile>(FileA03Record{.key = {next.article_key(), "L01"}, .unit_price = 1});
+  Put<GoodsCatalogueFile>(GoodsCatalogueRecord{{"0002", "00010", "PAPER"}});
+  PutStock("L01", {"0002", "00010", "PAPER"}, {.stock_level = 10'000});
+
   const std::string row = Padded("STATIONERY", 50) + Padded("WHITE PAPER", 50) + "REAMS OF 5" +
                           "0000000003000" + "0000000002000" + "0000000005000" + "0000000010000" +
                           "000000000000050" + "000000000000500";
@@ -161,6 +174,36 @@ TEST_F(WorkFiles, TheSummaryTakesNoClassFromAnEarlierCall) {
   PutStock("L01", classless, {.stock_level = 1000});
   Run(ZOLKT33A);
   EXPECT_EQ(Run(ZOLKT33A).at(0).substr(0, 55), Spaces(50) + "LOOSE");
+}
+
+TEST_F(WorkFiles, ListingsAndPostingsGiveTheirNamesAndTheMenuRoutinesReturnCode) {
+  FilePath stock_file = "STOCK";
+  Text<100> summary_file = "SUMMARY";
+  StockReceiptRecord receipt;
+  StockIssueRecord issue;
+  const struct {
+    std::function<std::int32_t()> call;
+    Text<20> in_usage_log;
+    Text<35> in_area;
+  } cases[] = {
+      {[&] { return ZOLKT03A(&area_); }, "zolkt03a", "ZOLKT03A"},
+      {[&] { return ZOLKT10A(&area_, &stock_file); }, "Zolkt10a", "Zolkt10a"},
+      {[&] { return ZOLKT33A(&area_, &summary_file); }, "Zolkt33a", "Zolkt33a"},
+      {[&] { return ZOLKR16(&area_, &receipt, &purchase_, &location_, &article_); }, "zolkr16",
+       "ZOLKR16"},
+      {[&] { return ZOLKR22(&area_, &issue, &consumption_, &location_, &article_); }, "zolkr22",
+       "ZOLKR22"},
+  };
+  Text<20> logged;
+  Wrap("PLOMA04", [&](Arguments a, const Next&) {
+    logged = As<UsageLogRecord>(a[2]).program_text;
+    return 77;
+  });
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.call(), 77);
+    EXPECT_EQ(logged, c.in_usage_log);
+    EXPECT_EQ(area_.running_program_name, c.in_area);
+  }
 }
 
 TEST_F(WorkFiles, AReceiptAfterAllThreeListingsReachesTheStock) {

@@ -127,11 +127,60 @@ TEST_F(Issues, CloseWithWhatNoBatchCovered) {
   EXPECT_THAT(Movements(1), ElementsAre(Figures{3000, 33, 1, 100}, Figures{1000, 70, 0, 70},
                                         Figures{1000, 70, 0, 70}, Figures{2000, 33, 0, 66}));
   EXPECT_THAT(Stock(), ElementsAre(Figures{1000, 834, 0, 834}));
+}
 
-  // What was neither drawn nor recorded has not left the stock.
-  Script("ZOLKA06", kInsert, {kFailure});
-  Issue({1000, 5});
-  EXPECT_THAT(Stock(), ElementsAre(Figures{1000, 834, 0, 834}));
+TEST_F(Issues, LowerTheStockByWhatWasDrawnOrRecorded) {
+  const struct {
+    Goods issue;
+    std::vector<Status> batch_deletes;
+    std::vector<Status> movement_inserts;
+    std::int64_t quantity;
+    std::int64_t value;
+  } cases[] = {
+      // The batch of exactly the price.
+      {{1000, 100}, {kFailure}, {}, 2000, 200},
+      {{1000, 100}, {}, {kFailure}, 2000, 300},
+      {{1000, 100}, {kFailure}, {kFailure}, 3000, 300},
+      // A scan, and its closing movement.
+      {{1500, 10}, {}, {Status::kSuccess, kFailure}, 2000, 200},
+      {{1500, 10}, {kFailure}, {kFailure}, 3000, 300},
+  };
+  for (const auto& c : cases) {
+    Reset(kByAveragePrice);
+    Receive({2000, 100});
+    article_.valuation_code = kByPriceBatches;
+    Receive({1000, 100});
+    Script("ZOLKA29", kDelete, c.batch_deletes);
+    Script("ZOLKA06", kInsert, c.movement_inserts);
+    Issue(c.issue);
+    EXPECT_EQ(Stock().at(0)[0], c.quantity);
+    EXPECT_EQ(Stock().at(0)[3], c.value);
+  }
+}
+
+TEST_F(Issues, OfNoAmountAreNotBooked) {
+  Receive({1000, 1});
+  Trace({"ZOLKA06", "DIRNA01", "DIRNR04"});
+  Issue({1});
+  EXPECT_THAT(calls_, ElementsAre("ZOLKA06 2"));
+  EXPECT_EQ(Journal().back().posting_program, "ZOLKR22");
+}
+
+TEST_F(Issues, TakeEachPartOfAKeyFromItsOwnParameter) {
+  article_.valuation_code = kByPriceBatches;
+  Receive({1000, 10});
+  const StockIssueRecord issue = IssueOf({1000, 10});
+  area_.entity_code = "AREA";
+  consumption_.entity_code = "TYPE";
+  location_.location_key = {"LOCN", "L99"};
+  std::string keys;
+  for (const char* program : {"ZOLKA29", "DIRNA06", "ZOLKA06"}) {
+    Watch(program, [&](Arguments a) { keys.append(As<Text<7>>(a[2]).view()) += ' '; });
+  }
+  Post(issue);
+  // The look-up of the batch, the counter's read and write, the scan, the delete, the movement.
+  EXPECT_EQ(keys, "TYPEL01 TYPEL01 TYPEL01 0001L01 0001L01 0001L01 ");
+  EXPECT_EQ(Entries().back().location_code, "L01");
 }
 
 TEST_F(Issues, PassOverABatchThatCannotBeWritten) {

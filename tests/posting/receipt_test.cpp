@@ -117,6 +117,28 @@ TEST_F(Receipts, WriteTheseBytesInThisOrder) {
               ElementsAre(entry(account, "1"), entry(Spaces(30), "2")));
 }
 
+TEST_F(Receipts, TakeEachPartOfAKeyFromItsOwnParameter) {
+  area_.process_date = "19990305";
+  purchase_.entity_code = "TYPE";
+  location_.location_key.entity_code = "LOCN";
+  article_.article_key.entity_code = "ARTC";
+  article_.valuation_code = kByPriceBatches;
+  Watch("DIRNA01", [](Arguments a) {
+    EXPECT_EQ(As<AccountRecord>(a[2]).key.entity_code, "ARTC");
+    EXPECT_EQ(As<Text<3>>(a[7]), "00r");
+  });
+  Post(StockReceiptRecord{"00077", "PENS", {}, 1000, 10});
+
+  for (const auto& [id, key] : {std::pair{"ZOLKA05", "TYPEL0100077PENS"},
+                                {"ZOLKA29", "TYPEL0100077PENS"},
+                                {"ZOLKA06", "ARTCL0100077PENS"},
+                                {"ZOLKA03", "ARTC00077PENS"},
+                                {"DIRNA06", "TYPEL011999E"},
+                                {"ASIENTOS", "ARTC000L01"}}) {
+    EXPECT_THAT(ReadBytes(DataFile(id)).at(0), testing::StartsWith(key));
+  }
+}
+
 TEST_F(Receipts, RecordTheFirstPriceOfAPurchaseOnly) {
   Receive({0, 0, 100});
   purchase_.movement_subclass = "04";
@@ -125,6 +147,7 @@ TEST_F(Receipts, RecordTheFirstPriceOfAPurchaseOnly) {
   purchase_.movement_class = "05";
   Receive({1000, 2});
   purchase_.movement_class = "01";
+  Script("ZOLKA06", kInsert, {kFailure});  // whatever becomes of the movement
   Receive({1000, 3});
   Receive({1000, 4});
   EXPECT_EQ(Read<FileA03Record>(DataFile("ZOLKA03")).at(0).unit_price.value(), 3);
