@@ -11,7 +11,7 @@ namespace {
 using enum Operation;
 
 // A run's lines lie beside the header file, under a name such as 00000123.1.
-std::optional<FilePath> DeriveLinesPath(const FilePath& header_path, const SpoolRunKey& run) {
+std::optional<FilePath> DeriveSpoolPaths(const FilePath& header_path, const SpoolRunKey& run) {
   const std::size_t start = header_path.view().find("BRUDA01.DAT");
   if (start >= 30) return std::nullopt;
   FilePath path(header_path.view().substr(0, start));
@@ -38,10 +38,10 @@ void Spool::SetUpSpoolFiles(const Request& request) {
 // A file that cannot be created ends the set-up only when it comes to be opened.
 bool Spool::FindFiles(const Request& request) {
   CatalogueFile result;
-  if (!lines_file_.LookUp(request, result)) return false;
-  if (!header_file_.LookUp(request, result)) return false;
+  if (!lines_file_.LookUpSpoolFile(request, result)) return false;
+  if (!header_file_.LookUpSpoolFile(request, result)) return false;
   if (!header_file_.Exists()) CreateHeaderFile();
-  if (!copy_file_.LookUp(request, result)) return false;
+  if (!copy_file_.LookUpSpoolFile(request, result)) return false;
   if (!copy_file_.Exists()) copy_file_.Create(file_keys::kSpoolCopies);
   return true;
 }
@@ -62,7 +62,7 @@ bool Spool::InsertRunHeader() {
     if (!number) return false;
     const SpoolRunKey key{.run_mode = area_.run_mode, .spool_number = *number};
 
-    const std::optional<FilePath> lines_path = DeriveLinesPath(header_file_.path(), key);
+    const std::optional<FilePath> lines_path = DeriveSpoolPaths(header_file_.path(), key);
     if (!lines_path) return false;
     lines_file_.set_path(*lines_path);
 

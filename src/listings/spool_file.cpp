@@ -4,7 +4,7 @@
 
 namespace zolk {
 
-bool SpoolFile::LookUp(const Request& request, CatalogueFile& result) {
+bool SpoolFile::LookUpSpoolFile(const Request& request, CatalogueFile& result) {
   if (!LookUpFile(area_, request, id_, result)) return false;
   path_ = result.name.Slice<FilePath::size()>();
   if (path_.IsBlank()) return false;

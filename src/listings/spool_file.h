@@ -18,7 +18,7 @@ class SpoolFile {
       : area_(area), id_(id), record_size_(record_size) {}
 
   // Finds the file's path and sizes. Returns false, without a report, if the suite names no file.
-  bool LookUp(const Request& request, CatalogueFile& result);
+  bool LookUpSpoolFile(const Request& request, CatalogueFile& result);
 
   const FilePath& path() const { return path_; }
   void set_path(const FilePath& path) { path_ = path; }

@@ -162,16 +162,26 @@ class Issue {
 
   void PostIssue() {
     const DrawPrice price = PrepareMovementPrices();
-    if (article_.valuation_code == kByDatedBatches) {
-      DatedBatchFile dated_batches(posting_.caller(), OpenMode::kNormal);
-      IssueFromBatches(dated_batches, price);
-    } else if (article_.valuation_code != kByPriceBatches) {
+    if (article_.valuation_code == kByPriceBatches) {
+      IssueFromPriceBatches(price);
+    } else if (article_.valuation_code == kByDatedBatches) {
+      IssueFromDatedBatches(price);
+    } else {
       IssueAtAveragePrice(price);
-    } else if (price_batch_found_) {
+    }
+  }
+
+  void IssueFromPriceBatches(const DrawPrice& price) {
+    if (price_batch_found_) {
       IssueFromExactPriceBatch();
     } else {
       IssueFromBatches(price_batches_, price);
     }
+  }
+
+  void IssueFromDatedBatches(const DrawPrice& price) {
+    DatedBatchFile dated_batches(posting_.caller(), OpenMode::kNormal);
+    IssueFromBatches(dated_batches, price);
   }
 
   void IssueAtAveragePrice(const DrawPrice& price) {
@@ -182,7 +192,7 @@ class Issue {
     issue_.issue_amount = amount_.value();
     issue_.remaining_value = LowerStock(quantity);
     issue_.average_price = stock_.average_price.value();
-    posting_.Update(stock_file_);
+    StoreStockRecord();
   }
 
   // The movement is written even if the batch could not be: there is no other batch to turn to.
@@ -250,7 +260,7 @@ class Issue {
   // On the batch paths the caller finds in `issue_amount` the value that is left.
   void RevalueStockAfterBatches(std::int64_t quantity) {
     issue_.issue_amount = LowerStock(quantity);
-    posting_.Update(stock_file_);
+    StoreStockRecord();
   }
 
   // Returns what the remaining quantity is worth at the new average price.
@@ -259,6 +269,9 @@ class Issue {
     stock_.stock_value = stock_.stock_value.value() - amount_.value();
     return Revalue(stock_, PriceSign::kDropped);
   }
+
+  // A failure stops nothing: the books follow the movements.
+  void StoreStockRecord() { posting_.Update(stock_file_); }
 
   Posting& posting_;
   CommonArea& area_;

@@ -83,12 +83,8 @@ class Receipt {
 
   void TakeIntoStock(const Intake& intake) {
     if (UpdateStock(intake) != Status::kSuccess) return;
-    if (article_.valuation_code == kByPriceBatches && intake.quantity > 0) {
-      InsertBatch<PriceBatchFile>({stock_key_, intake.unit_price}, intake);
-    } else if (article_.valuation_code == kByDatedBatches &&
-               (intake.quantity > 0 || intake.amount > 0)) {
-      InsertBatch<DatedBatchFile>({stock_key_, area_.process_date}, intake);
-    }
+    if (article_.valuation_code == kByPriceBatches) InsertPriceBatch(intake);
+    if (article_.valuation_code == kByDatedBatches) InsertDatedBatch(intake);
   }
 
   Status UpdateStock(const Intake& intake) {
@@ -104,6 +100,17 @@ class Receipt {
     if (stock_found_) return posting_.Update(stock_file_);
     stock.time_stamp = stamp.time;
     return posting_.Insert(stock_file_);
+  }
+
+  void InsertPriceBatch(const Intake& intake) {
+    if (intake.quantity > 0) InsertBatch<PriceBatchFile>({stock_key_, intake.unit_price}, intake);
+  }
+
+  // A dated batch can carry a value without a quantity.
+  void InsertDatedBatch(const Intake& intake) {
+    if (intake.quantity > 0 || intake.amount > 0) {
+      InsertBatch<DatedBatchFile>({stock_key_, area_.process_date}, intake);
+    }
   }
 
   // Starts a batch or, if there is one under `key` already, adds to it.
