@@ -11,6 +11,8 @@
 namespace zolk::standalone {
 namespace {
 
+constexpr const char* kUsageLog = "usage.log";
+
 // The module lies beside this library, and leaves it to the process to supply the functions that it
 // imports. So they are made visible first, however the host has loaded this library.
 RoutineTable LoadModule() {
@@ -29,7 +31,13 @@ std::filesystem::path PrepareStorePath(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw Failure("cannot use the folder " + folder.string() + ": " + error.message());
-  return folder / "zolk.db";
+
+  // The log comes into being after the store, so an empty store beside it has lost its contents.
+  std::filesystem::path store = folder / "zolk.db";
+  if (exists(folder / kUsageLog) && is_regular_file(store) && is_empty(store)) {
+    throw Failure("the store " + store.string() + " is damaged: it is empty");
+  }
+  return store;
 }
 
 }  // namespace
@@ -38,7 +46,7 @@ Run::Run(const std::filesystem::path& folder)
     : routines(LoadModule()),
       store(PrepareStorePath(folder), SuiteFiles::Furnish),
       file_handler(folder, store),
-      usage_log(folder / "usage.log") {
+      usage_log(folder / kUsageLog) {
   ProvideRuntimeServices(*this);
   ProvideSuiteRoutines(*this);
 }

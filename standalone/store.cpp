@@ -97,7 +97,7 @@ struct Store::Connection {
 
 Store::Store(const std::filesystem::path& path, const std::function<void(Store&)>& furnish)
     : turn_(path) {
-  // If this throws, the members go in their order: first the connection, then the turn.
+  // If this throws, the connection is closed before the turn is given up.
   turn_.Lock();
   RefuseForeignFile(path);
   connection_ = std::make_unique<Connection>(path);

@@ -73,6 +73,22 @@ TEST_F(Processes, KilledAtRandomLoseNoPostingAndLeaveNoneInPart) {
   EXPECT_GE(count_, 20);
 }
 
+TEST_F(Processes, KilledWhileTheyCreateTheInstallationLeaveOneThatStarts) {
+  for (useconds_t delay = 0; delay < 3000; delay += 150) {
+    zolk_stop();
+    std::filesystem::remove_all(folder_);
+    const pid_t child = Spawn(::pause);
+    for (int waited = 0; !exists(folder_ / "zolk.db") && waited < 600'000; ++waited) ::usleep(100);
+    ::usleep(delay);
+    ::kill(child, SIGKILL);
+    Await(child);
+
+    Restart();
+    PostNumber(0);
+    ASSERT_EQ(Entries().size(), 2);
+  }
+}
+
 TEST_F(Processes, EightAtOnceLoseNothingAndNoneStarves) {
   constexpr int kProcesses = 8;
   constexpr int kPostings = 60;

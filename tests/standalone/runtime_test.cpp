@@ -87,6 +87,7 @@ TEST_F(Runtime, RefusesWhatIsNotASoundStoreAndLeavesItAlone) {
   std::string scribbled = sound;
   std::fill_n(scribbled.begin() + 4096, 4096, 'x');
   std::ofstream(store, std::ios::trunc).close();
+  EXPECT_NE(zolk_start(folder_.c_str(), &area_), 0);  // a store that was in use, now empty
   standalone::Database(store).Execute("PRAGMA journal_mode = WAL; CREATE TABLE theirs (x)");
   const std::string foreign = Contents(store);
 
