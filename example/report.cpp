@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <iomanip>
 #include <iostream>
@@ -97,7 +99,9 @@ void PrintListing(CommonArea& area, std::string_view directory) {
   std::string path(latest.text_copy_name.Trimmed());
   std::erase(path, ':');
   std::ranges::replace(path, '\\', '/');
-  cout << "\nText copy: " << directory << '/' << path << '\n';
+  const std::filesystem::path text_copy = std::filesystem::path(directory) / path;
+  if (!exists(text_copy)) zolk_end_run(EXIT_FAILURE);  // the file handler has said why
+  cout << "\nText copy: " << text_copy.string() << '\n';
 }
 
 void PrintStock(CommonArea& area) {

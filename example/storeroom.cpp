@@ -62,6 +62,20 @@ MovementTypeRecord consumption{.entity_code = "0001",
                                .debit_credit_indicator = "2",
                                .document_series = "S"};
 
+// ---- Failures
+
+// A posting returns no status: whatever fails in it is reported to the suite's error routine. This
+// wraps that routine, so that the day ends there and the posting is undone.
+void EndTheDayOnAnyReport() {
+  static zolk_routine error_routine;
+  const auto report_and_end = [](void*, void* const* arguments, std::int32_t count) {
+    error_routine.function(error_routine.context, arguments, count);
+    zolk_end_run(EXIT_FAILURE);
+    return std::int32_t{0};
+  };
+  error_routine = zolk_supply("VASKR31", {report_and_end});
+}
+
 // ---- File access
 
 // Calls a file-access program. `buffers` are its record and its key buffers.
@@ -179,6 +193,7 @@ void RunListings() {
 
 int RunDay(const char* directory) {
   if (zolk_start(directory, &area) != 0) return EXIT_FAILURE;
+  EndTheDayOnAnyReport();
   EnterLocationAndCatalogue();
   PostTheDay();
   RunListings();

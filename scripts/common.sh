@@ -1,7 +1,7 @@
 # Shared by the scripts of this folder. Sourcing it leaves the working directory as it is.
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(CDPATH='' cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Installs those of the given Debian packages that are missing.
 need() {

@@ -10,13 +10,13 @@
 namespace zolk {
 namespace {
 
-// What the goods drawn from a batch go out at.
-struct DrawPrice {
+// What the goods of one movement go out at.
+struct IssuePrice {
   std::int64_t unit_price;
   std::int64_t rounding_difference;
 };
 
-DrawPrice Draw(FileA29Record& batch, std::int64_t quantity, const Date& process_date) {
+IssuePrice Draw(FileA29Record& batch, std::int64_t quantity, const Date& process_date) {
   batch.batch_date = process_date;
   batch.batch_quantity = batch.batch_quantity.value() - quantity;
   Revalue(batch);
@@ -24,8 +24,8 @@ DrawPrice Draw(FileA29Record& batch, std::int64_t quantity, const Date& process_
 }
 
 // The first draw on a dated batch takes its whole residue along.
-DrawPrice Draw(FileA34Record& batch, std::int64_t quantity, const Date& process_date) {
-  const DrawPrice price{batch.batch_unit_price.value(), batch.batch_residue.value()};
+IssuePrice Draw(FileA34Record& batch, std::int64_t quantity, const Date& process_date) {
+  const IssuePrice price{batch.batch_unit_price.value(), batch.batch_residue.value()};
   batch.last_change_date = process_date;
   batch.batch_quantity = batch.batch_quantity.value() - quantity;
   batch.batch_amount = AmountOf(batch.batch_quantity.value(), price.unit_price);
@@ -152,7 +152,7 @@ class Issue {
   }
 
   // The price of whatever no batch prices: the caller's, or else the stock's.
-  DrawPrice PrepareMovementPrices() const {
+  IssuePrice PrepareMovementPrices() const {
     if (HasPrice()) return {issue_.unit_price.value(), 0};
     if (!HasAmount()) return {stock_.average_price.value(), stock_.valuation_residue.value()};
     const Valuation valuation =
@@ -161,7 +161,7 @@ class Issue {
   }
 
   void PostIssue() {
-    const DrawPrice price = PrepareMovementPrices();
+    const IssuePrice price = PrepareMovementPrices();
     if (article_.valuation_code == kByPriceBatches) {
       IssueFromPriceBatches(price);
     } else if (article_.valuation_code == kByDatedBatches) {
@@ -171,7 +171,7 @@ class Issue {
     }
   }
 
-  void IssueFromPriceBatches(const DrawPrice& price) {
+  void IssueFromPriceBatches(const IssuePrice& price) {
     if (price_batch_found_) {
       IssueFromExactPriceBatch();
     } else {
@@ -179,12 +179,12 @@ class Issue {
     }
   }
 
-  void IssueFromDatedBatches(const DrawPrice& price) {
+  void IssueFromDatedBatches(const IssuePrice& price) {
     DatedBatchFile dated_batches(posting_.caller(), OpenMode::kNormal);
     IssueFromBatches(dated_batches, price);
   }
 
-  void IssueAtAveragePrice(const DrawPrice& price) {
+  void IssueAtAveragePrice(const IssuePrice& price) {
     const std::int64_t quantity = issue_.issue_quantity.value();
     if (!HasPrice() && HasAmount()) issue_.issue_amount = AmountOf(quantity, price.unit_price);
     if (!InsertMovement(quantity, price) || area_.companion_amount_switch != "0") return;
@@ -199,7 +199,7 @@ class Issue {
   void IssueFromExactPriceBatch() {
     const std::int64_t quantity = issue_.issue_quantity.value();
     FileA29Record& batch = price_batches_.record();
-    const DrawPrice price = Draw(batch, quantity, area_.process_date);
+    const IssuePrice price = Draw(batch, quantity, area_.process_date);
     batch.stamp = posting_.StampNow();
     const bool drawn = StoreBatch(price_batches_);
     if (InsertMovement(quantity, price) || drawn) RevalueStockAfterBatches(quantity);
@@ -207,7 +207,7 @@ class Issue {
 
   // What the batches do not cover goes out in one closing movement at the prepared price.
   template <typename BatchFile>
-  void IssueFromBatches(BatchFile& batches, DrawPrice prepared) {
+  void IssueFromBatches(BatchFile& batches, IssuePrice prepared) {
     const std::int64_t wanted = issue_.issue_quantity.value();
     const bool drawn = ScanBatches(batches);
     const std::int64_t rest = issue_.issue_quantity.value();
@@ -228,7 +228,7 @@ class Issue {
          status = batches.GetNext()) {
       const std::int64_t wanted = issue_.issue_quantity.value();
       const std::int64_t quantity = std::min(wanted, batch.batch_quantity.value());
-      const DrawPrice price = Draw(batch, quantity, area_.process_date);
+      const IssuePrice price = Draw(batch, quantity, area_.process_date);
       batch.stamp = posting_.StampNow();
       batch.stamp.date = area_.process_date.value();
       if (!StoreBatch(batches)) continue;
@@ -248,7 +248,7 @@ class Issue {
     return (used_up ? posting_.Delete(batches) : posting_.Update(batches)) == Status::kSuccess;
   }
 
-  bool InsertMovement(std::int64_t quantity, const DrawPrice& price) {
+  bool InsertMovement(std::int64_t quantity, const IssuePrice& price) {
     movement_.movement_quantity = quantity;
     movement_.movement_unit_price = price.unit_price;
     movement_.rounding_difference = price.rounding_difference;
