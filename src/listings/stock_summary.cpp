@@ -49,15 +49,18 @@ class StockSummary {
   void Run(const FilePath& file_name) {
     const Text<4> entity_code = area_.entity_code;
     work_file_.OpenIndexed(file_name);
-    Text<50> class_description;
+    GoodsCatalogueRecord last_class;
     const GoodsCatalogueRecord& entry = catalogue_.record();
     for (Status status = catalogue_.GetGreaterOrEqual({entity_code, "00000"});
          status == Status::kSuccess && entry.article_key.entity_code == entity_code;
          status = catalogue_.GetNext()) {
       if (entry.IsClassRecord()) {
-        class_description = entry.description;
+        last_class = entry;
       } else {
-        Summarise(class_description, entry);
+        // A class that has no record of its own has no description.
+        const bool in_last_class =
+            entry.article_key.class_code == last_class.article_key.class_code;
+        Summarise(in_last_class ? last_class.description : Text<50>(), entry);
       }
     }
     work_file_.Close();

@@ -176,6 +176,20 @@ TEST_F(WorkFiles, TheSummaryTakesNoClassFromAnEarlierCall) {
   EXPECT_EQ(Run(ZOLKT33A).at(0).substr(0, 55), Spaces(50) + "LOOSE");
 }
 
+TEST_F(WorkFiles, TheSummaryFilesNoArticleUnderTheClassBeforeItsOwn) {
+  for (const auto& [class_code, name, shortage] :
+       {std::tuple{10, "VARIOS", 3000}, {20, "JABON", 5000}, {20, "VARIOS", 7000}}) {
+    const ArticleKey key{"0001", class_code, Text<15>(name)};
+    Put<GoodsCatalogueFile>(GoodsCatalogueRecord{key, Text<50>(name)});
+    PutStock("L01", key, {.stock_level = shortage});
+  }
+  const auto row = [](const char* class_name, const char* name, const char* total) {
+    return testing::AllOf(testing::StartsWith(Padded(class_name, 50) + name), HasSubstr(total));
+  };
+  EXPECT_THAT(Run(ZOLKT33A), ElementsAre(row("", "JABON", "5000"), row("", "VARIOS", "7000"),
+                                         row("STATIONERY", "VARIOS", "3000")));
+}
+
 TEST_F(WorkFiles, ListingsAndPostingsGiveTheirNamesAndTheMenuRoutinesReturnCode) {
   FilePath stock_file = "STOCK";
   Text<100> summary_file = "SUMMARY";
