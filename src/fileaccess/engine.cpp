@@ -36,9 +36,10 @@ bool ReadsByKey(Operation operation) {
 
 bool TakesFileName(Operation operation) { return IsOneOf(operation, {kOpen, kClose, kCreate}); }
 
-// Whether the record buffer holds the file's current record once the operation has succeeded.
+// Whether the record buffer is known to hold the file's current record once the operation has
+// succeeded. A record manager may have operations that we know nothing of.
 bool LeavesCurrentRecord(Operation operation) {
-  return !TakesFileName(operation) && !IsOneOf(operation, {kDelete, kGetPosition, kUnlock});
+  return ReadsByKey(operation) || IsOneOf(operation, {kInsert, kUpdate, kGetNext, kGetDirect});
 }
 
 class FileAccessCall {
@@ -139,7 +140,9 @@ class FileAccessCall {
     }
 
     const Status status = Perform(operation, record_.data(), key.data());
-    if (status == Status::kSuccess && LeavesCurrentRecord(operation)) {
+    if (!LeavesCurrentRecord(operation)) {
+      storage_.held_key.reset();
+    } else if (status == Status::kSuccess) {
       storage_.held_key = PrimaryKey();
     }
     return status;
@@ -163,9 +166,9 @@ class FileAccessCall {
 
   // Whether the record's leading bytes are the unique key under which the caller read it.
   bool KeyIdentifiesRecord() const {
-    const bool key_changed = storage_.held_key.has_value() && *storage_.held_key != PrimaryKey();
     return storage_.key_number.value() == 0 &&
-           profile_.keys.front().uniqueness == Uniqueness::kUnique && !key_changed;
+           profile_.keys.front().uniqueness == Uniqueness::kUnique &&
+           storage_.held_key == PrimaryKey();
   }
 
   Status RereadByPosition(void* work_buffer) {

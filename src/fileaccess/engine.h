@@ -42,7 +42,7 @@ struct FileAccessStorage {
   PositionBlock position_block;
   Binary16 data_length;
   SignedBinary16 key_number;                    // of the last operation
-  std::optional<Text<kMaxKeyLength>> held_key;  // key 0 of the current record, as it is stored
+  std::optional<Text<kMaxKeyLength>> held_key;  // the stored key 0 of the current record, if known
 };
 
 // The caller's parameters, in their order.

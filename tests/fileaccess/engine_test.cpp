@@ -210,6 +210,36 @@ TEST_F(FileAccess, AConflictIsResolvedOnTheRecordThatWasRead) {
   EXPECT_THAT(reports_, IsEmpty());
 }
 
+TEST_F(FileAccess, AConflictAfterAnUnknownOperationIsResolvedByPosition) {
+  constexpr Operation kUnknown{19};
+  Status answer = kSuccess;
+  Wrap("_BTRV", [&](Arguments a, const Next& next) {
+    if (As<Binary16>(a[0]).value() != Code(kUnknown)) return next();
+    As<Binary16>(a[1]) = Code(answer);
+    return 0;
+  });
+  Put<StockFile>(Stock("A", 1));
+  Put<StockFile>(Stock("B", 2));
+  Trace({"_BTRV"});
+
+  // Even one that fails may have moved the position, so the key of the read no longer counts.
+  for (const auto& [status, record, outcome] : {std::tuple{kSuccess, Stock("B", 3), kDuplicateKey},
+                                                {kEndOfFile, Stock("A", 1), kSuccess}}) {
+    ASSERT_EQ(stock_.GetEqual(key_), kSuccess);
+    answer = status;
+    stock_.record() = record;
+    Text<47> key;
+    caller_.request.Set(kUnknown, 0, OpenMode::kNormal);
+    ZOLKA05(&area_, &items_.operation, &stock_.record(), &key, &key, &items_.status,
+            &items_.key_number, &items_.open_mode);
+    Interfere("ZOLKA05", 0, kUpdate);
+    TakeCalls();
+    EXPECT_EQ(stock_.Update(), outcome);
+    EXPECT_THAT(TakeCalls(), ElementsAre("_BTRV 3", "_BTRV 22", "_BTRV 23", "_BTRV 3"));
+    EXPECT_THAT(StockQuantities(), ElementsAre(1, 2));
+  }
+}
+
 TEST_F(FileAccess, AConflictOverARecordThatIsGoneEndsTheCall) {
   for (const StockRecord& update : {Stock("A"), Stock("renamed")}) {
     Put<StockFile>(Stock("A"));
