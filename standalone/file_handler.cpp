@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <system_error>
+#include <thread>
 
 #include "standalone/failure.h"
 #include "standalone/text.h"
@@ -15,6 +16,11 @@ constexpr Text<2> kDone = "00";
 constexpr Text<2> kDuplicateKey = "22";
 constexpr Text<2> kFailed = "30";
 constexpr Text<2> kNotOpen = "48";
+
+// Only the time, to the hundredth of a second, tells the names of two text copies apart. So a text
+// file is not closed, and its caller's turn does not end, sooner than this after its open. That is
+// real time, because a host's own clock may stand still.
+constexpr std::chrono::milliseconds kTextFileInterval{10};
 
 std::uintptr_t TokenIn(const zolk_file_control_block& block) {
   return reinterpret_cast<std::uintptr_t>(block.handle);
@@ -134,6 +140,7 @@ FileHandler::Outcome FileHandler::Write(const zolk_file_control_block& block, Op
 
 FileHandler::Outcome FileHandler::Close(zolk_file_control_block& block, OpenFile& file) {
   Outcome outcome{kDone};
+  if (file.text) std::this_thread::sleep_until(file.opened + kTextFileInterval);
   if (file.text && std::fclose(file.text.release()) != 0) {
     outcome = {kFailed, "cannot close: " + ErrorText(errno)};
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -35,10 +36,11 @@ class FileHandler {
     std::string problem;  // empty if there is nothing to say
   };
 
-  // One of the two is set.
+  // Either `text` or `indexed` is set.
   struct OpenFile {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> text{nullptr, std::fclose};
     std::optional<RecordFile> indexed;
+    std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
   };
 
   std::optional<std::filesystem::path> Locate(std::string_view name) const;

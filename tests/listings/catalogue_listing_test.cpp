@@ -1,3 +1,5 @@
+#include <set>
+
 #include "records/listing_records.h"
 #include "tests/support/installation.h"
 
@@ -135,6 +137,37 @@ TEST_F(CatalogueListing, NamesItsTextCopyAfterTheTitleButStaysInItsFolder) {
     EXPECT_TRUE(exists(folder_ / "C/TOLV/TEXTOS/00000001" / (name + "_12_2026_09_07_01_02")))
         << name;
   }
+}
+
+TEST_F(CatalogueListing, KeepsItsOwnTextCopyHoweverCloselyOthersFollow) {
+  constexpr int kListings = 10;
+  for (const int entity : {1, 2})
+    Enter({Digits<4>(entity), "00001"}, Text<50>(Digits<4>(entity).view()));
+  const auto list = [&] {
+    for (int i = 0; i < kListings; ++i) {
+      area_.entity_code = Digits<4>(1 + i % 2);
+      ZOLKT03A(&area_);
+    }
+  };
+  const auto list_in_one_turn = [&] {
+    zolk_enter("HOST");
+    list();
+    zolk_leave();
+  };
+  for (const pid_t child : {Spawn(list), Spawn(list), Spawn(list_in_one_turn)}) {
+    EXPECT_EQ(Await(child).exit_code, 0);
+  }
+
+  Restart();
+  std::set<std::string> names;
+  for (const SpoolCopyRecord& link : Copies()) {
+    const std::string name(link.text_copy_name.Trimmed());
+    names.insert(name);
+    const auto lines = Lines(std::string(link.key.spool_number.view()) + ".1");
+    EXPECT_THAT(Contents(folder_ / "C/TOLV/TEXTOS/00000001" / name.substr(name.rfind('\\') + 1)),
+                HasSubstr(std::string(lines.at(7).line_text.Trimmed())));
+  }
+  EXPECT_EQ(names.size(), 3 * kListings);
 }
 
 TEST_F(CatalogueListing, RestartsItsNumberingOnceAndMovesPastTakenNumbers) {
