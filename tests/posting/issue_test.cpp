@@ -239,6 +239,29 @@ TEST_F(Issues, AreRefusedWithoutChangingAFile) {
   }
 }
 
+TEST_F(Issues, RefusedForRoundingGoThroughByTheirAmountRoundedUp) {
+  const struct {
+    std::int64_t half;  // received twice, at 333
+    std::int64_t amount;
+  } cases[] = {
+      {500, 333},  // gives the batch's own price
+      {750, 500},  // rounded up from 499.5
+      {200, 134},  // gives a price that no batch has
+  };
+  for (const auto& c : cases) {
+    Reset(kByPriceBatches);
+    Receive({c.half, 333});
+    Receive({c.half, 333});
+    Issue({2 * c.half, 333});
+    EXPECT_THAT(messages_, ElementsAre(3848));
+
+    Issue({2 * c.half, 0, c.amount});
+    EXPECT_EQ(Stock().at(0)[0], 0);
+    EXPECT_EQ(Stock().at(0)[3], -1);
+    EXPECT_THAT(Batches(), IsEmpty());
+  }
+}
+
 TEST_F(Issues, WriteTheseBytesInThisOrder) {
   FixClock();
   article_.valuation_code = kByPriceBatches;
