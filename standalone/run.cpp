@@ -32,10 +32,14 @@ std::filesystem::path PrepareStorePath(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, error);
   if (error) throw Failure("cannot use the folder " + folder.string() + ": " + error.message());
 
-  // The log comes into being after the store, so an empty store beside it has lost its contents.
+  // Both logs come into being after the store, so where one of them is, there has been a store.
+  // They are looked for first, because another process may be creating all three.
   std::filesystem::path store = folder / "zolk.db";
-  if (exists(folder / kUsageLog) && is_regular_file(store) && is_empty(store)) {
-    throw Failure("the store " + store.string() + " is damaged: it is empty");
+  if (exists(folder / kUsageLog) || exists(folder / "zolk.db-wal")) {
+    if (!exists(store)) throw Failure("the store " + store.string() + " is missing");
+    if (is_regular_file(store) && is_empty(store)) {
+      throw Failure("the store " + store.string() + " is damaged: it is empty");
+    }
   }
   return store;
 }

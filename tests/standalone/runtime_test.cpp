@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <map>
 
 #include "standalone/sqlite.h"
 #include "tests/support/installation.h"
@@ -87,7 +88,6 @@ TEST_F(Runtime, RefusesWhatIsNotASoundStoreAndLeavesItAlone) {
   std::string scribbled = sound;
   std::fill_n(scribbled.begin() + 4096, 4096, 'x');
   std::ofstream(store, std::ios::trunc).close();
-  EXPECT_NE(zolk_start(folder_.c_str(), &area_), 0);  // a store that was in use, now empty
   standalone::Database(store).Execute("PRAGMA journal_mode = WAL; CREATE TABLE theirs (x)");
   const std::string foreign = Contents(store);
 
@@ -108,6 +108,30 @@ TEST_F(Runtime, RefusesWhatIsNotASoundStoreAndLeavesItAlone) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
   }
   EXPECT_NE(zolk_start((store / "below").c_str(), &area_), 0);
+}
+
+TEST_F(Runtime, RefusesAUsedFolderThatHasLostItsStoreAndLeavesItAlone) {
+  zolk_stop();
+  using Files = std::map<std::string, std::string>;
+  const std::pair<Files, const char*> cases[] = {
+      {{{"usage.log", ""}}, "is missing"},
+      {{{"zolk.db-wal", "postings"}}, "is missing"},
+      {{{"usage.log", ""}, {"zolk.db", ""}}, "is empty"},
+      {{{"zolk.db-wal", "postings"}, {"zolk.db", ""}}, "is empty"},
+  };
+  for (const auto& [files, message] : cases) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directory(folder_);
+    for (const auto& [name, bytes] : files) std::ofstream(folder_ / name) << bytes;
+    testing::internal::CaptureStderr();
+    EXPECT_NE(zolk_start(folder_.c_str(), &area_), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(message));
+    Files left;
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder_)) {
+      left[file.filename()] = Contents(file);
+    }
+    EXPECT_EQ(left, files);
+  }
 }
 
 TEST_F(Runtime, AHostWithoutStandardStreamsDoesNotWriteItsMessagesIntoTheStore) {
