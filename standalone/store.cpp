@@ -1,5 +1,9 @@
 #include "standalone/store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 
 #include "records/fields.h"
@@ -44,10 +48,19 @@ void RefuseForeignFile(const std::filesystem::path& path) {
     Text<4> application_id;
   } header;
   if (std::filesystem::is_regular_file(path)) {
-    if (std::filesystem::is_empty(path)) return;
     std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof(header));
   }
   if (header.application_id != "ZOLK") throw Failure(path.string() + " is not a Zolk store");
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+  const int error = descriptor < 0 || ::fsync(descriptor) != 0 ? errno : 0;
+  if (descriptor >= 0) ::close(descriptor);
+  // Not every file system can sync a folder.
+  if (error != 0 && error != EINVAL) {
+    throw Failure("cannot sync " + folder.string() + ": " + ErrorText(error));
+  }
 }
 
 std::int64_t Number(std::size_t key) { return static_cast<std::int64_t>(key); }
@@ -98,7 +111,9 @@ struct Store::Connection {
 Store::Store(const std::filesystem::path& path, const std::function<void(Store&)>& furnish)
     : turn_(path) {
   // If this throws, the connection is closed before the turn is given up.
-  turn_.Lock();
+  turn_.LockFirst([&] {
+    if (!exists(path) || (is_regular_file(path) && is_empty(path))) Create(path, furnish);
+  });
   RefuseForeignFile(path);
   connection_ = std::make_unique<Connection>(path);
   Database& database = connection_->database;
@@ -112,13 +127,6 @@ Store::Store(const std::filesystem::path& path, const std::function<void(Store&)
   }
   sqlite3_db_config(database.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-  // Created before the switch to WAL, so that the file itself is either empty or marked as ours.
-  if (database.Ask("PRAGMA application_id") == "0") {
-    connection_->begin.Run();
-    database.Execute(kSchema);
-    furnish(*this);
-    connection_->commit.Run();
-  }
   database.Execute("SELECT 1 FROM files, records, keys LIMIT 0");  // fails if a table is missing
   if (database.Ask("PRAGMA journal_mode = WAL") != "wal") {
     throw Failure("the store " + path.string() + " cannot keep a write-ahead log");
@@ -133,6 +141,24 @@ Store::~Store() {
   } catch (const Failure& failure) {
     Say(failure.what());
   }
+}
+
+// The store is built under another name, because a file that a power loss has left without its
+// header cannot be told from a foreign one. A draft that an earlier attempt left is overwritten.
+void Store::Create(const std::filesystem::path& path, const std::function<void(Store&)>& furnish) {
+  const std::filesystem::path draft = path.string() + "-draft";
+  if (!std::ofstream(draft))
+    throw Failure("cannot create " + draft.string() + ": " + ErrorText(errno));
+  connection_ = std::make_unique<Connection>(draft);
+  connection_->database.Execute(kSettings);
+  connection_->begin.Run();
+  connection_->database.Execute(kSchema);
+  furnish(*this);
+  connection_->commit.Run();
+  connection_.reset();
+
+  std::filesystem::rename(draft, path);
+  SyncFolder(path.parent_path());
 }
 
 void Store::Begin() {

@@ -31,8 +31,8 @@ struct StoredRecord {
 // after which the store is only fit to be destroyed; that undoes an open transaction.
 class Store {
  public:
-  // Opens the store and checks it for damage. If there is none yet, it is created, and `furnish`
-  // is run in the same transaction.
+  // Opens the store and checks it for damage. If there is none yet, it is created and `furnish` is
+  // run on it: a new store appears whole or not at all.
   Store(const std::filesystem::path& path, const std::function<void(Store&)>& furnish);
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -69,6 +69,8 @@ class Store {
 
  private:
   struct Connection;
+
+  void Create(const std::filesystem::path& path, const std::function<void(Store&)>& furnish);
 
   TurnLock turn_;
   std::unique_ptr<Connection> connection_;

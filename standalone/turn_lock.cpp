@@ -10,21 +10,26 @@
 
 namespace zolk::standalone {
 
-// Read-only, because in a host that has closed its standard error the file may take that place.
-TurnLock::TurnLock(const std::filesystem::path& file)
-    : queue_(file.parent_path(), O_RDONLY | O_DIRECTORY),
-      turn_(file, O_RDONLY | O_CREAT | O_NONBLOCK) {}
+TurnLock::TurnLock(const std::filesystem::path& file) : file_(file), queue_(file.parent_path()) {}
 
-void TurnLock::Lock() {
+void TurnLock::LockFirst(const std::function<void()>& provide_file) {
   queue_.Lock();
-  turn_.Lock();
+  provide_file();
+  turn_.emplace(file_).Lock();
   queue_.Unlock();
 }
 
-void TurnLock::Unlock() { turn_.Unlock(); }
+void TurnLock::Lock() {
+  queue_.Lock();
+  turn_->Lock();
+  queue_.Unlock();
+}
 
-TurnLock::Descriptor::Descriptor(const std::filesystem::path& path, int flags)
-    : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+void TurnLock::Unlock() { turn_->Unlock(); }
+
+// Read-only, because in a host that has closed its standard error the file may take that place.
+TurnLock::Descriptor::Descriptor(const std::filesystem::path& path)
+    : number_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
   if (number_ < 0) throw Failure("cannot open " + path.string() + ": " + ErrorText(errno));
 }
 

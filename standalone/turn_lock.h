@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace zolk::standalone {
 
@@ -11,8 +13,11 @@ namespace zolk::standalone {
 // way to the lock on the file leads through a lock on its folder, which the next in line holds.
 class TurnLock {
  public:
-  // Creates the file, empty, if it is missing.
   explicit TurnLock(const std::filesystem::path& file);
+
+  // Takes this process's first turn. The file need not exist before `provide_file` has run, which
+  // it does in one process at a time.
+  void LockFirst(const std::function<void()>& provide_file);
 
   void Lock();
   void Unlock();
@@ -20,7 +25,7 @@ class TurnLock {
  private:
   class Descriptor {
    public:
-    Descriptor(const std::filesystem::path& path, int flags);
+    explicit Descriptor(const std::filesystem::path& path);
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor();
@@ -32,8 +37,9 @@ class TurnLock {
     int number_;
   };
 
+  const std::filesystem::path file_;
   Descriptor queue_;
-  Descriptor turn_;
+  std::optional<Descriptor> turn_;
 };
 
 }  // namespace zolk::standalone

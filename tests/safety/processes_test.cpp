@@ -1,6 +1,7 @@
 // What a posting guarantees when processes die, compete, or run out of room.
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -8,15 +9,18 @@
 #include <cerrno>
 #include <csignal>
 #include <random>
+#include <set>
 
 #include "records/file_keys.h"
 #include "tests/support/storeroom.h"
 
-static bool syncs_fail = false;
+// Sees each sync before it happens, and returns whether it is to succeed.
+static std::function<bool(int descriptor)> before_sync;
 
 // Takes the place of the C library's function, for SQLite too.
 extern "C" int fdatasync(int descriptor) {
-  if (!syncs_fail) return static_cast<int>(::syscall(SYS_fdatasync, descriptor));
+  if (!before_sync || before_sync(descriptor))
+    return static_cast<int>(::syscall(SYS_fdatasync, descriptor));
   errno = EIO;
   return -1;
 }
@@ -78,7 +82,8 @@ TEST_F(Processes, KilledWhileTheyCreateTheInstallationLeaveOneThatStarts) {
     zolk_stop();
     std::filesystem::remove_all(folder_);
     const pid_t child = Spawn(::pause);
-    for (int waited = 0; !exists(folder_ / "zolk.db") && waited < 600'000; ++waited) ::usleep(100);
+    for (int waited = 0; (!exists(folder_) || is_empty(folder_)) && waited < 600'000; ++waited)
+      ::usleep(100);
     ::usleep(delay);
     ::kill(child, SIGKILL);
     Await(child);
@@ -87,6 +92,31 @@ TEST_F(Processes, KilledWhileTheyCreateTheInstallationLeaveOneThatStarts) {
     PostNumber(0);
     ASSERT_EQ(Entries().size(), 2);
   }
+}
+
+TEST_F(Processes, CutOffByAPowerLossWhileTheyCreateTheInstallationLeaveOneThatStarts) {
+  int fatal_sync = 0;
+  for (bool cut_off = true; cut_off; ++fatal_sync) {
+    zolk_stop();
+    std::filesystem::remove_all(folder_);
+    // Of a file that was never synced, all but the first page reaches the disk.
+    before_sync = [left = fatal_sync, synced = std::set<ino_t>()](int descriptor) mutable {
+      struct stat file {};
+      ::fstat(descriptor, &file);
+      const bool is_new = synced.insert(file.st_ino).second;
+      if (left-- > 0) return true;
+      if (is_new) std::ignore = ::pwrite(descriptor, std::string(4096, '\0').data(), 4096, 0);
+      return ::raise(SIGKILL) == 0;
+    };
+    const pid_t child = Spawn([] {});
+    before_sync = nullptr;
+    cut_off = Await(child).exit_code == -1;
+
+    ASSERT_NO_FATAL_FAILURE(Restart()) << "after sync " << fatal_sync;
+    PostNumber(0);
+    ASSERT_EQ(Entries().size(), 2);
+  }
+  EXPECT_GT(fatal_sync, 2);
 }
 
 TEST_F(Processes, EightAtOnceLoseNothingAndNoneStarves) {
@@ -135,7 +165,7 @@ TEST_F(Processes, WhoseStoreFailsEndTheRunAndLeaveThePostingUndone) {
   PostNumber(0);
   PostNumber(1);
   const auto before = Snapshot();
-  for (void (*trouble)() : {+run_out_of_room, +[] { syncs_fail = true; }}) {
+  for (void (*trouble)() : {+run_out_of_room, +[] { before_sync = [](int) { return false; }; }}) {
     const Outcome outcome = InChild([&] {
       RawFile().Create("FIRST COMMIT", 1, file_keys::kLeading<1>);  // gets the log under way
       Watch("DIRNR04", [&](Arguments) { trouble(); });
