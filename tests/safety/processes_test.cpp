@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -154,6 +155,34 @@ TEST_F(Processes, EightAtOnceLoseNothingAndNoneStarves) {
     ++turns.at(static_cast<std::size_t>(entries[i].user_code.value()));
   }
   EXPECT_THAT(turns, testing::Each(testing::Gt(0)));
+}
+
+TEST_F(Processes, GiveUpTheirTurnThoughAChildOfTheirsLivesOn) {
+  const std::pair<pid_t (*)(), void (*)()> cases[] = {
+      {::fork, zolk_stop},
+      {::fork, [] { ::raise(SIGKILL); }},
+      {::_Fork, zolk_stop},
+  };
+  for (const auto& c : cases) {
+    Await(Spawn([&] {
+      zolk_enter("HOST");
+      const pid_t bystander = c.first();
+      if (bystander == 0) ::_exit(::pause());
+      count_ = bystander;
+      c.second();
+    }));
+    ASSERT_GT(count_, 0);
+
+    const pid_t next = Spawn([&] { PostNumber(0); });
+    siginfo_t ended{};
+    for (int waited = 0; ended.si_pid == 0 && waited < 20'000; ++waited) {
+      ::usleep(1000);
+      ::waitid(P_PID, static_cast<id_t>(next), &ended, WEXITED | WNOHANG | WNOWAIT);
+    }
+    EXPECT_EQ(ended.si_pid, next) << "case " << &c - cases << " holds up the next process";
+    ::kill(count_.exchange(0), SIGKILL);
+    EXPECT_EQ(Await(next).exit_code, 0);
+  }
 }
 
 TEST_F(Processes, WhoseStoreFailsEndTheRunAndLeaveThePostingUndone) {
