@@ -26,10 +26,14 @@ auto WithRun(const Work& work) {
   try {
     if (current_run == nullptr) throw Failure("no run is in progress: call zolk_start first");
     return work(*current_run);
+  } catch (const UncertainCommit& failure) {
+    Say(failure.what());
+    Say("the run ends; the outcome of its last call is unknown: look whether it was stored before "
+        "you repeat it");
   } catch (const std::exception& failure) {
     Say(failure.what());
+    Say("the run ends; nothing of its unfinished call was stored");
   }
-  Say("the run ends; nothing of its unfinished call was stored");
   zolk_stop();
   std::exit(EXIT_FAILURE);
 }

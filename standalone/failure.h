@@ -14,6 +14,12 @@ class Failure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A commit that failed, and that is not known to have been undone.
+class UncertainCommit : public Failure {
+ public:
+  using Failure::Failure;
+};
+
 inline std::string ErrorText(int error_number) {
   return std::generic_category().message(error_number);
 }

@@ -171,13 +171,16 @@ void Store::Begin() {
 void Store::Commit() {
   try {
     connection_->commit.Run();
-  } catch (const Failure&) {
+  } catch (const Failure& failure) {
     // If only the sync failed, the whole transaction is in the log, and the next start would
-    // recover it. A change that means nothing overwrites its beginning, whether or not that can be
-    // synced.
-    for (const char* sql : {"ROLLBACK", "PRAGMA user_version = 0"}) {
-      sqlite3_exec(connection_->database.handle(), sql, nullptr, nullptr, nullptr);
-    }
+    // recover it. A change that means nothing overwrites its beginning, but that holds for certain
+    // only once it has been synced itself.
+    const auto succeeds = [&](const char* sql) {
+      return sqlite3_exec(connection_->database.handle(), sql, nullptr, nullptr, nullptr) ==
+             SQLITE_OK;
+    };
+    succeeds("ROLLBACK");  // after most errors there is nothing left to roll back
+    if (!succeeds("PRAGMA user_version = 0")) throw UncertainCommit(failure.what());
     throw;
   }
   in_transaction_ = false;

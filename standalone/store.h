@@ -39,7 +39,8 @@ class Store {
   ~Store();
 
   // Begin waits for this process's turn. What was done between the two is on disk when Commit
-  // returns. Everything below them needs a transaction.
+  // returns. If it throws, nothing was stored, unless it throws an UncertainCommit. Everything
+  // below them needs a transaction.
   void Begin();
   void Commit();
 

@@ -4,11 +4,13 @@
  * The outermost zolk_enter/zolk_leave pair is one transaction: what it changed in the record files
  * is on disk when zolk_leave returns, or is not stored at all. Processes that share an installation
  * take turns, a transaction at a time. If the store fails, the open transaction is undone and the
- * process ends with a message on standard error and a non-zero exit code.
+ * process ends with a message on standard error and a non-zero exit code. If the undoing fails too,
+ * the message says that the outcome is unknown: the transaction is then stored whole or not at all.
  *
  * Record files are named without regard to letter case, by the first 42 characters of their names.
  *
- * A process has one run at a time, uses it from one thread, and must not carry it across a fork. */
+ * A process has one run at a time, uses it from one thread, and must not carry it across a fork:
+ * a forked child is free to do anything but call these libraries. */
 #ifndef ZOLK_STANDALONE_H
 #define ZOLK_STANDALONE_H
 

@@ -185,26 +185,51 @@ TEST_F(Processes, GiveUpTheirTurnThoughAChildOfTheirsLivesOn) {
   }
 }
 
-TEST_F(Processes, WhoseStoreFailsEndTheRunAndLeaveThePostingUndone) {
-  const auto run_out_of_room = [] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{40'000, 40'000};  // no file may grow past a part of what a posting writes
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+// No file may grow, or be written, past `size` bytes.
+void LimitFiles(rlim_t size) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{size, size};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(Processes, WhoseStoreFailsEndTheRunAndSayWhatIsKnownOfThePosting) {
+  const struct {
+    std::function<void()> trouble;
+    const char* message;
+    bool undone;
+  } cases[] = {
+      // Room for a part of what a posting writes.
+      {[] { LimitFiles(40'000); }, "nothing of its unfinished call was stored", true},
+      // One sync fails; all of them do; all of them do, and so does every later write to the log.
+      {[] { before_sync = [count = 0](int) mutable { return count++ > 0; }; },
+       "nothing of its unfinished call was stored", true},
+      {[] { before_sync = [](int) { return false; }; }, "outcome of its last call is unknown",
+       true},
+      {[] {
+         before_sync = [](int) {
+           LimitFiles(1000);
+           return false;
+         };
+       },
+       "outcome of its last call is unknown", false},
   };
   PostNumber(0);
   PostNumber(1);
   const auto before = Snapshot();
-  for (void (*trouble)() : {+run_out_of_room, +[] { before_sync = [](int) { return false; }; }}) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
     const Outcome outcome = InChild([&] {
       RawFile().Create("FIRST COMMIT", 1, file_keys::kLeading<1>);  // gets the log under way
-      Watch("DIRNR04", [&](Arguments) { trouble(); });
+      Watch("DIRNR04", [&](Arguments) { c.trouble(); });
       PostNumber(2);
       ++count_;
     });
     EXPECT_EQ(outcome.exit_code, 1);
     EXPECT_THAT(outcome.standard_error, testing::ContainsRegex("the store .* failed: .*disk"));
+    EXPECT_THAT(outcome.standard_error, HasSubstr(c.message));
     EXPECT_EQ(count_, 0);
-    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_EQ(Snapshot() == before, c.undone);
+    ExpectBooksToReconcile();
   }
 }
 
