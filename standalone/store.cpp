@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <fstream>
+#include <unordered_map>
+#include <utility>
 
 #include "records/fields.h"
 #include "standalone/failure.h"
@@ -81,9 +83,16 @@ std::optional<StoredRecord> RecordIn(const Statement::Row& row, const StoredFile
 struct Store::Connection {
   explicit Connection(const std::filesystem::path& path) : database(path) {}
 
+  void DeleteKey(const StoredFile& file, std::size_t key, const std::string& value,
+                 const StoredRecord& record) {
+    delete_key.Run(file.id, Number(key), value, record.id);
+    taken_values.erase(value);
+  }
+
   Database database;
   Statement begin{database, "BEGIN IMMEDIATE"};
   Statement commit{database, "COMMIT"};
+  Statement data_version{database, "PRAGMA data_version"};  // changes when another process writes
 
   Statement find_file{database, "SELECT id, spec FROM files WHERE name = ?"};
   Statement has_file{database, "SELECT 1 FROM files WHERE id = ?"};
@@ -106,6 +115,11 @@ struct Store::Connection {
   Statement insert_record{database, "INSERT INTO records (file, version, data) VALUES (?, 0, ?)"};
   Statement update_record{database, "UPDATE records SET version = ?, data = ? WHERE id = ?"};
   Statement delete_record{database, "DELETE FROM records WHERE id = ?"};
+
+  // Key values that were lately found taken, each with its file and key number. The journal finds a
+  // free key by trying all those of the same hundredth of a second, anew for every change.
+  std::unordered_map<std::string, std::pair<std::int64_t, std::size_t>> taken_values;
+  std::int64_t version_of_taken_values = 0;
 };
 
 Store::Store(const std::filesystem::path& path, const std::function<void(Store&)>& furnish)
@@ -166,6 +180,10 @@ void Store::Begin() {
   in_transaction_ = true;
   ++epoch_;
   connection_->begin.Run();
+  const std::int64_t version = connection_->data_version.Run().Integer(0);
+  if (std::exchange(connection_->version_of_taken_values, version) != version) {
+    connection_->taken_values.clear();
+  }
 }
 
 void Store::Commit() {
@@ -212,8 +230,16 @@ void Store::CreateFile(std::string_view name, std::string_view spec) {
   connection_->insert_file.Run(UpperCase(name), spec);
 }
 
-bool Store::HasKeyValue(const StoredFile& file, std::size_t key, std::string_view value) {
-  return static_cast<bool>(connection_->has_key.Run(file.id, Number(key), value));
+bool Store::HasKeyValue(const StoredFile& file, std::size_t key, const std::string& value) {
+  constexpr std::size_t kMostRemembered = 4096;
+  auto& taken = connection_->taken_values;
+  const std::pair place{file.id, key};
+  if (const auto known = taken.find(value); known != taken.end() && known->second == place)
+    return true;
+  if (!connection_->has_key.Run(file.id, Number(key), value)) return false;
+  if (taken.size() == kMostRemembered) taken.clear();
+  taken[value] = place;
+  return true;
 }
 
 std::optional<StoredRecord> Store::FindAfter(const StoredFile& file, std::size_t key,
@@ -243,7 +269,7 @@ void Store::Update(const StoredFile& file, StoredRecord& record, std::string_vie
     const std::string old_value = file.layout.keys[key].ValueIn(record.data);
     const std::string new_value = file.layout.keys[key].ValueIn(data);
     if (new_value == old_value) continue;
-    connection_->delete_key.Run(file.id, Number(key), old_value, record.id);
+    connection_->DeleteKey(file, key, old_value, record);
     connection_->insert_key.Run(file.id, Number(key), new_value, record.id);
   }
   connection_->update_record.Run(++record.version, data, record.id);
@@ -252,8 +278,7 @@ void Store::Update(const StoredFile& file, StoredRecord& record, std::string_vie
 
 void Store::Delete(const StoredFile& file, const StoredRecord& record) {
   for (std::size_t key = 0; key < file.layout.keys.size(); ++key) {
-    const std::string value = file.layout.keys[key].ValueIn(record.data);
-    connection_->delete_key.Run(file.id, Number(key), value, record.id);
+    connection_->DeleteKey(file, key, file.layout.keys[key].ValueIn(record.data), record);
   }
   connection_->delete_record.Run(record.id);
 }

@@ -54,7 +54,7 @@ class Store {
   // Replaces any file of that name. `spec` is a FileCreationSpec that parses.
   void CreateFile(std::string_view name, std::string_view spec);
 
-  bool HasKeyValue(const StoredFile& file, std::size_t key, std::string_view value);
+  bool HasKeyValue(const StoredFile& file, std::size_t key, const std::string& value);
 
   // The first record in the order of `key` that comes after record `id` of that `value`. An id of
   // zero comes before every record of the value.

@@ -112,6 +112,18 @@ TEST_F(RecordManager, AgreesWithAModelOverRandomOperationsOfTwoUsers) {
   EXPECT_EQ(seen.size(), 6);
 }
 
+TEST_F(RecordManager, AKeyFoundTakenIsFreeInAnotherFileAndOnceAnotherProcessDeletesIt) {
+  ASSERT_EQ(file_.Perform(kInsert, data_), kSuccess);
+  ASSERT_EQ(file_.Perform(kInsert, data_), kDuplicateKey);
+  RawFile other;
+  other.Create("OTHER", 4, kKeys);
+  other.Open("OTHER");
+  EXPECT_EQ(other.Perform(kInsert, data_), kSuccess);
+
+  standalone::Database(folder_ / "zolk.db").Execute("DELETE FROM keys; DELETE FROM records");
+  EXPECT_EQ(file_.Perform(kInsert, data_), kSuccess);
+}
+
 TEST_F(RecordManager, RefusesWithTheseStatuses) {
   std::string too_short = "abc";
   std::string nowhere = Hex("FFFFFF00");
