@@ -20,6 +20,7 @@ struct Settings {
 
 void Receipts(benchmark::State& state, const Settings& settings);
 void Issues(benchmark::State& state, const Settings& settings);
+void BatchIssues(benchmark::State& state, const Settings& settings);
 void CatalogueScan(benchmark::State& state, const Settings& settings);
 void Listings(benchmark::State& state, const Settings& settings);
 

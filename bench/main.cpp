@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   add("listings", Listings);  // first, so that the peak of memory is its own
   add("receipt", Receipts);
   add("issue", Issues);
+  add("batch_issue", BatchIssues);
   add("catalogue_scan", CatalogueScan);
 
   benchmark::RunSpecifiedBenchmarks();

@@ -91,7 +91,8 @@ void CatalogueScan(benchmark::State& state, const Settings& settings) {
 
 void Listings(benchmark::State& state, const Settings& settings) {
   while (state.KeepRunning()) {
-    // The small size is over so quickly that it takes a median.
+    // The small size is over so quickly that it takes a median. It still outlasts the hundredth of
+    // a second for which the run-time holds a text copy open, so no waiting is part of its cost.
     std::array<Costs, 5> few{};
     for (Costs& costs : few) costs = CostsPerArticle(settings, settings.articles);
     const Costs many = CostsPerArticle(settings, settings.many_articles);
