@@ -3,7 +3,7 @@ set -euo pipefail
 
 root=$(CDPATH='' cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs those of the given Debian packages that are missing.
+# Installs those of the given Debian packages that are missing. NAME:ARCH is a foreign one.
 need() {
   local package missing=() sudo=()
   for package in "$@"; do
@@ -13,6 +13,9 @@ need() {
   ((${#missing[@]})) || return 0
   echo "Installing ${missing[*]}" >&2
   ((EUID == 0)) || sudo=(sudo)
+  for package in "${missing[@]}"; do
+    [[ $package != *:* ]] || quietly "${sudo[@]}" dpkg --add-architecture "${package#*:}"
+  done
   quietly "${sudo[@]}" apt-get update
   quietly "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install --yes --no-install-recommends "${missing[@]}"
@@ -27,12 +30,12 @@ quietly() {
   }
 }
 
-# Builds a CMake preset into build/<preset>.
+# Builds a CMake preset into build/<preset>: all of it, or the target named after it.
 build() {
   need cmake ninja-build g++ libsqlite3-dev
   [[ -d $root/build/$1 ]] || echo "Building into build/$1" >&2
   quietly cmake -S "$root" --preset "$1"
-  quietly cmake --build "$root/build/$1"
+  quietly cmake --build "$root/build/$1" --target "${2-all}"
 }
 
 fail() {

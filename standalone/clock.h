@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 
 #include "records/fields.h"
@@ -11,17 +12,17 @@ namespace zolk::standalone {
 class Clock {
  public:
   void Read(Date& date, Time& time) {
-    std::timespec now{};
-    std::timespec_get(&now, TIME_UTC);
-    if (now.tv_sec != second_) {
-      second_ = now.tv_sec;
+    using namespace std::chrono_literals;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    if (now / 1s != second_) {
+      second_ = static_cast<std::time_t>(now / 1s);
       std::tm local{};
       ::localtime_r(&second_, &local);
       date_ = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
       time_of_day_ = local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec;
     }
     date = date_;
-    time = Time(Join(time_of_day_, Digits<2>(now.tv_nsec / 10'000'000)));
+    time = Time(Join(time_of_day_, Digits<2>(now % 1s / 10ms)));
   }
 
  private:

@@ -101,7 +101,7 @@ FileHandler::Outcome FileHandler::Open(zolk_file_control_block& block, bool repl
 FileHandler::Outcome FileHandler::OpenText(std::string_view name, OpenFile& file) const {
   const std::optional<std::filesystem::path> path = Locate(name);
   if (!path) return {kFailed, "cannot open: not a name inside the installation"};
-  file.text.reset(std::fopen(path->c_str(), "we"));
+  file.text.reset(std::fopen(path->string().c_str(), "we"));
   if (!file.text) return {kFailed, "cannot open: " + ErrorText(errno)};
   return {kDone};
 }

@@ -11,7 +11,7 @@
 namespace zolk::standalone {
 
 UsageLogFile::UsageLogFile(const std::filesystem::path& path)
-    : file_(std::fopen(path.c_str(), "ae"), std::fclose) {
+    : file_(std::fopen(path.string().c_str(), "ae"), std::fclose) {
   if (!file_) Say("cannot open " + path.string() + ": " + ErrorText(errno));
 }
 
