@@ -34,7 +34,7 @@ class TurnLock {
     void Unlock() const;
 
    private:
-    int number_;
+    int number_ = -1;
   };
 
   const std::filesystem::path file_;

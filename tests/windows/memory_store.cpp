@@ -9,8 +9,8 @@
 namespace zolk::standalone {
 
 TurnLock::TurnLock(const std::filesystem::path& file) : queue_(file) {}
-TurnLock::Descriptor::Descriptor(const std::filesystem::path& /*path*/) : number_(-1) {}
-TurnLock::Descriptor::~Descriptor() = default;
+TurnLock::Descriptor::Descriptor(const std::filesystem::path& /*path*/) {}
+TurnLock::Descriptor::~Descriptor() {}  // NOLINT(modernize-use-equals-default): the real one closes
 
 struct Store::Connection {
   struct File {
