@@ -126,7 +126,8 @@ Store::Store(const std::filesystem::path& path, const std::function<void(Store&)
     : turn_(path) {
   // If this throws, the connection is closed before the turn is given up.
   turn_.LockFirst([&] {
-    if (!exists(path) || (is_regular_file(path) && is_empty(path))) Create(path, furnish);
+    const bool absent = !exists(symlink_status(path));  // a link that leads nowhere is refused
+    if (absent || (is_regular_file(path) && is_empty(path))) Create(path, furnish);
   });
   RefuseForeignFile(path);
   connection_ = std::make_unique<Connection>(path);
@@ -171,6 +172,8 @@ void Store::Create(const std::filesystem::path& path, const std::function<void(S
   connection_->commit.Run();
   connection_.reset();
 
+  std::filesystem::remove(path.string() +
+                          "-journal");  // it would be played back onto the new store
   std::filesystem::rename(draft, path);
   SyncFolder(path.parent_path());
 }

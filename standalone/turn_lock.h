@@ -7,7 +7,7 @@
 namespace zolk::standalone {
 
 // Lets the processes that share a store take turns. They sleep while they wait, and a process that
-// dies gives its turn up, whatever children it has forked.
+// dies gives its turn up, even if a child that it made with fork() lives on.
 //
 // A single lock would let a busy process take it back before a waiting one has woken up. So the
 // way to the lock on the file leads through a lock on its folder, which the next in line holds.

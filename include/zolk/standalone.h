@@ -9,8 +9,9 @@
  *
  * Record files are named without regard to letter case, by the first 42 characters of their names.
  *
- * A process has one run at a time, uses it from one thread, and must not carry it across a fork:
- * a forked child is free to do anything but call these libraries. */
+ * A process has one run at a time, uses it from one thread, and must not carry it across a fork.
+ * A child of fork() holds up nobody. One that is forked within a transaction has to end by _exit or
+ * exec, or it writes the buffered lines of the usage log a second time. */
 #ifndef ZOLK_STANDALONE_H
 #define ZOLK_STANDALONE_H
 

@@ -108,6 +108,11 @@ TEST_F(Runtime, RefusesWhatIsNotASoundStoreAndLeavesItAlone) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
   }
   EXPECT_NE(zolk_start((store / "below").c_str(), &area_), 0);
+
+  std::filesystem::remove(store);
+  std::filesystem::create_symlink("unmounted/zolk.db", store);
+  EXPECT_NE(zolk_start(folder_.c_str(), &area_), 0);
+  EXPECT_TRUE(is_symlink(store));
 }
 
 TEST_F(Runtime, RefusesAUsedFolderThatHasLostItsStoreAndLeavesItAlone) {
