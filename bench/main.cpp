@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Settings settings{.folder = argv[1]};
-  if (small) settings = {.folder = argv[1], .articles = 300, .many_articles = 3000, .rounds = 2};
+  if (small) settings = {.folder = argv[1], .articles = 4000, .many_articles = 8000, .rounds = 2};
 
   const auto add = [&](const char* name, auto* function) {
     benchmark::RegisterBenchmark(name, function, settings)->Iterations(1)->Unit(benchmark::kSecond);
