@@ -162,8 +162,9 @@ Store::~Store() {
 // header cannot be told from a foreign one. A draft that an earlier attempt left is overwritten.
 void Store::Create(const std::filesystem::path& path, const std::function<void(Store&)>& furnish) {
   const std::filesystem::path draft = path.string() + "-draft";
-  if (!std::ofstream(draft))
+  if (!std::ofstream(draft)) {
     throw Failure("cannot create " + draft.string() + ": " + ErrorText(errno));
+  }
   connection_ = std::make_unique<Connection>(draft);
   connection_->database.Execute(kSettings);
   connection_->begin.Run();
@@ -172,8 +173,8 @@ void Store::Create(const std::filesystem::path& path, const std::function<void(S
   connection_->commit.Run();
   connection_.reset();
 
-  std::filesystem::remove(path.string() +
-                          "-journal");  // it would be played back onto the new store
+  // An old journal would be played back onto the new store.
+  std::filesystem::remove(path.string() + "-journal");
   std::filesystem::rename(draft, path);
   SyncFolder(path.parent_path());
 }
@@ -237,8 +238,9 @@ bool Store::HasKeyValue(const StoredFile& file, std::size_t key, const std::stri
   constexpr std::size_t kMostRemembered = 4096;
   auto& taken = connection_->taken_values;
   const std::pair place{file.id, key};
-  if (const auto known = taken.find(value); known != taken.end() && known->second == place)
+  if (const auto known = taken.find(value); known != taken.end() && known->second == place) {
     return true;
+  }
   if (!connection_->has_key.Run(file.id, Number(key), value)) return false;
   if (taken.size() == kMostRemembered) taken.clear();
   taken[value] = place;
